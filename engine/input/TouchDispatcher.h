@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/input/Touch.h"
+
+namespace dugout {
+
+// Offers each touch to the delegates by priority, lowest first; among equals the one added later goes first.
+// Delegates may be added and removed from inside any handler.
+class TouchDispatcher {
+public:
+    void addDelegate(TouchDelegate* delegate, int priority, bool swallows);
+    void removeDelegate(TouchDelegate* delegate);
+
+    // While off, no new touch begins.
+    bool isDispatchEvents() const { return dispatchEvents_; }
+    void setDispatchEvents(bool on) { dispatchEvents_ = on; }
+
+    // Cancels the touch for everybody but `thief`, who goes on receiving it.
+    void stealTouch(const Touch& touch, TouchDelegate* thief);
+
+    // From the host, in world space.
+    void touchBegan(int id, Vec2 location);
+    void touchMoved(int id, Vec2 location);
+    void touchEnded(int id, Vec2 location);
+    void touchCancelled(int id);
+
+    // The nodes that a tap here would act on, in the order in which they would hear of it.
+    std::vector<Node*> probe(Vec2 location) const;
+
+private:
+    struct Handler {
+        TouchDelegate* delegate;  // Null once removed.
+        int priority;
+        bool swallows;
+        std::set<int> claimed;
+    };
+
+    void finish(Touch touch, void (TouchDelegate::*event)(const Touch&), const TouchDelegate* except);
+
+    std::vector<std::shared_ptr<Handler>> handlers_;
+    std::map<int, Touch> touches_;
+    bool dispatchEvents_ = true;
+};
+
+}  // namespace dugout
