@@ -1,29 +1,143 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "engine/base/Geometry.h"
+#include "engine/render/BlendFunc.h"
+#include "engine/render/Image.h"
 
 namespace dugout {
 
+class ShaderProgram;
+class Texture;
 class Viewport;
+
+enum class ColorMask { All, AlphaOnly };
+enum class DepthFunc { LessEqual, Always };
+
+struct Vertex {
+    Vec2 position;
+    Color4 color;
+    Vec2 texCoord;
+};
+
+// Corners in order round the edge.
+using Quad = std::array<Vertex, 4>;
+
+struct Material {
+    // Without a texture the quad is filled with its vertex colours.
+    Texture* texture = nullptr;
+    BlendFunc blend;
+    ShaderProgram* program = nullptr;
+};
+
+Color4 premultiplied(Color3 color, uint8_t opacity);
+// Bottom left, bottom right, top right, top left. Texture coordinates count from the image's top left.
+Quad makeQuad(const Rect& rect, Color4 color, const Rect& texCoords = {});
 
 // Turns the visit of the scene graph into batched GL calls.
 class Renderer {
 public:
+    struct Stats {
+        int quads = 0;
+        int drawCalls = 0;
+    };
+
     static Renderer& get();
 
     // While off, which is how it starts, frames are visited as usual but nothing touches GL, so no context is needed.
+    // Change it between frames.
     bool isDrawing() const { return drawing_; }
     void setDrawing(bool on) { drawing_ = on; }
 
+    // For the host to call when the GL context is a new one: textures and programs are then made again on demand.
+    void resetContext();
+    // Tells GL names of the current context from those of earlier ones. Never 0.
+    int contextId() const { return contextId_; }
+    // Deletes a GL texture at the end of the next frame that is drawn, when no batch can refer to it.
+    void discardTexture(unsigned name) { discardedTextures_.push_back(name); }
+
     void beginFrame(const Viewport& viewport);
     void endFrame();
+    // The frame just drawn, borders included. Call it before the buffers are swapped.
+    Image readPixels();
+    // Of the frame last drawn; culled quads do not count.
+    const Stats& stats() const { return stats_; }
 
     // Enters a node's space. With an orbit, the node is also turned, in perspective, about the vertical axis through
     // `pivot`, a point of its own space.
     void pushTransform(const Affine& nodeToParent, float orbitDegrees, Vec2 pivot);
     void popTransform();
 
+    // Confines drawing to a rectangle of the world, within any outer one.
+    void pushScissor(const Rect& world);
+    void popScissor();
+    void setColorMask(ColorMask mask) { colorMask_ = mask; }
+    // Flat nodes share one plane and always paint in order, so this matters only among nodes turned by an orbit.
+    void setDepthFunc(DepthFunc func) { depthFunc_ = func; }
+
+    // The following take points of the current node's space.
+    void drawQuad(const Quad& quad, const Material& material);
+    // Whether anything drawn within the rectangle could reach the screen. False while drawing is off.
+    bool mayShow(const Rect& rect) const;
+    // Pixels to one point of the current space, and of the world.
+    float pixelScale() const;
+    float worldPixelScale() const { return transforms_.front().affine.a; }
+    // The nearest point that falls on a pixel's corner; the point itself in a rotated or turned space.
+    Vec2 snapToPixel(Vec2 point) const;
+
+    // Sends the quads collected so far to GL.
+    void flush();
+
 private:
+    // Maps a node's plane to pixels: `affine.apply(p) / w(p)`.
+    struct Transform {
+        Affine affine;
+        float wx = 0, wy = 0, w0 = 1;
+
+        float w(Vec2 point) const { return wx * point.x + wy * point.y + w0; }
+        bool isFlat() const { return wx == 0 && wy == 0; }
+        Transform after(const Transform& inner) const;
+    };
+
+    // What the quads of one batch share.
+    struct State {
+        unsigned texture = 0;
+        unsigned program = 0;
+        BlendFunc blend;
+        ColorMask colorMask = ColorMask::All;
+        bool depthTest = false;
+        Rect scissor;
+
+        bool operator==(const State&) const = default;
+    };
+
+    struct ClipVertex {
+        float x, y, z, w;
+        Color4 color;
+        Vec2 texCoord;
+    };
+
+    Renderer() = default;
+    State stateFor(const Quad& quad, const Material& material) const;
+    void applyState();
+    void bindBuffers();
+
+    std::vector<Transform> transforms_{1};
+    std::vector<Rect> scissors_{1};
+    std::vector<ClipVertex> batch_;
+    std::vector<unsigned> discardedTextures_;
+    State state_;
+    Stats stats_;
+    Size frame_;
+    float eyeDistance_ = 1;
+    ColorMask colorMask_ = ColorMask::All;
+    DepthFunc depthFunc_ = DepthFunc::LessEqual;
+    std::array<unsigned, 2> buffers_{};
+    int contextId_ = 1;
+    int depthTestedQuads_ = 0;
+    bool alphaWritten_ = false;
     bool drawing_ = false;
 };
 
