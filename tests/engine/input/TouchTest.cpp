@@ -1,0 +1,95 @@
+#include "engine/input/Menu.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace dugout {
+namespace {
+
+// Claims every touch and logs its events as its name and a letter.
+struct Listener : Layer {
+    Listener(char name, std::string& log) : name(name), log(log) {}
+
+    bool onTouchBegan(const Touch&) override {
+        note('b');
+        return true;
+    }
+    void onTouchMoved(const Touch& touch) override {
+        note('m');
+        if (steals) Director::sharedDirector()->touches().stealTouch(touch, this);
+    }
+    void onTouchEnded(const Touch&) override { note('e'); }
+    void onTouchCancelled(const Touch&) override { note('c'); }
+    void note(char event) { log += {name, event, ' '}; }
+
+    char name;
+    std::string& log;
+    bool steals = false;
+};
+
+class TouchTest : public EngineTest {
+protected:
+    Listener* listen(char name, int priority, bool swallows) {
+        auto* layer = construct<Listener>(name, log);
+        layer->setTouchPriority(priority);
+        layer->setSwallowsTouches(swallows);
+        layer->setTouchEnabled(true);
+        return add(layer);
+    }
+
+    // A 100 x 100 button around the middle of the window.
+    MenuItem* button(MenuHandler handler) {
+        auto* item = construct<MenuItem>(std::move(handler));
+        item->setContentSize({100, 100});
+        add(Menu::create())->addChild(item);
+        return item;
+    }
+
+    static constexpr Vec2 kMiddle{480, 320};
+    std::string log;
+};
+
+TEST_F(TouchTest, GoesByPriorityThenLatestFirstUntilSwallowed) {
+    listen('D', 1, false);
+    listen('C', 0, true);
+    listen('B', 0, false);
+    listen('A', -5, false);
+    tap(kMiddle);
+    EXPECT_EQ(log, "Ab Bb Cb Ae Be Ce ");
+}
+
+TEST_F(TouchTest, AStolenTouchIsCancelledForAllOthers) {
+    listen('A', -1, false)->steals = true;
+    listen('B', 0, true);
+    drag({0, 0}, {0, 20}, 2);
+    EXPECT_EQ(log, "Ab Bb Am Bc Am Ae ");
+}
+
+TEST_F(TouchTest, AButtonFiresOnlyWhenLiftedOnIt) {
+    int clicks = 0;
+    MenuItem* item = button({scene(), [&] { ++clicks; }});
+    press(kMiddle);
+    EXPECT_TRUE(item->isSelected());
+    moveTo({0, 0});
+    EXPECT_FALSE(item->isSelected());
+    lift({0, 0});
+    EXPECT_EQ(clicks, 0);
+
+    director()->pause();
+    tap(kMiddle);
+    EXPECT_EQ(clicks, 1);
+    item->getParent()->setVisible(false);
+    tap(kMiddle);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TouchTest, AHandlerMayRemoveEverything) {
+    listen('A', -200, false);
+    const Weak<Node> item = button({scene(), [] { scene()->removeAllChildren(); }});
+    EXPECT_EQ(director()->touches().probe(kMiddle), NodeList{item.get()});
+    tap(kMiddle);
+    tap(kMiddle);
+    EXPECT_EQ(log, "Ab Ae ");
+    EXPECT_FALSE(item);
+}
+
+}  // namespace
+}  // namespace dugout
