@@ -14,7 +14,7 @@ public:
     // A template, since the framework does not know the game's team record.
     template <class Team>
     static void setUser(const std::shared_ptr<Team>& team, int friendCount) {
-        if (team) Shell::current().setAnalyticsUser(team->id, team->grade, friendCount);
+        if (team) Shell::current().setAnalyticsUser(team->teamId, team->grade, friendCount);
     }
     static void setScene(const std::string& name) { Shell::current().trackScene(name); }
     static void setScene(const std::string& name, const std::string& detail) {
