@@ -1,10 +1,15 @@
 #include "shell/jni/JniShell.h"
 
 #include "shell/jni/Jni.h"
+#include "shell/jni/JniLoginPlatform.h"
 
 namespace dugout {
 
 using jni::StaticMethod;
+
+JniShell::JniShell() {
+    setLoginPlatform(std::make_shared<JniLoginPlatform>());
+}
 
 bool JniShell::getBool(const std::string& key) {
     return StaticMethod(kGameActivity, "getBoolForKey", "(Ljava/lang/String;)Z").callBool(key);
@@ -82,8 +87,10 @@ void JniShell::vibrate() {
     StaticMethod(kGameActivity, "playVibration", "()V").call();
 }
 
-void JniShell::showInputDialog(const std::string& title, const std::string& message, const std::string& text, int maxLength) {
-    StaticMethod(kGameActivity, "showInputDialog", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V").call(title, message, text, maxLength);
+void JniShell::showInputDialog(const std::string& title, const std::string& message, const std::string& text,
+                               int maxLength) {
+    StaticMethod(kGameActivity, "showInputDialog", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V")
+        .call(title, message, text, maxLength);
 }
 
 void JniShell::showAgreement(bool flag) {
@@ -119,7 +126,8 @@ void JniShell::setPushEnabled(bool on) {
 }
 
 void JniShell::scheduleNotification(int id, const std::string& title, const std::string& message, int seconds) {
-    StaticMethod(kPublisherActivity, "registerLocalPush", "(ILjava/lang/String;Ljava/lang/String;I)V").call(id, title, message, seconds);
+    StaticMethod(kPublisherActivity, "registerLocalPush", "(ILjava/lang/String;Ljava/lang/String;I)V")
+        .call(id, title, message, seconds);
 }
 
 void JniShell::cancelNotification(int id) {
@@ -139,11 +147,15 @@ void JniShell::trackScene(const std::string& name) {
 }
 
 void JniShell::trackSceneDetail(const std::string& name, const std::string& detail) {
-    StaticMethod(kPublisherActivity, "trackAnalyticsEvent", "(Ljava/lang/String;Ljava/lang/String;)V").call(name, detail);
+    StaticMethod(kPublisherActivity, "trackAnalyticsEvent", "(Ljava/lang/String;Ljava/lang/String;)V")
+        .call(name, detail);
 }
 
-void JniShell::trackEvent(const std::string& category, const std::string& name, const std::string& parameter, int value) {
-    StaticMethod(kPublisherActivity, "trackAnalyticsEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V").call(category, name, parameter, value);
+void JniShell::trackEvent(const std::string& category, const std::string& name, const std::string& parameter,
+                          int value) {
+    StaticMethod(kPublisherActivity, "trackAnalyticsEvent",
+                 "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V")
+        .call(category, name, parameter, value);
 }
 
 }  // namespace dugout

@@ -11,6 +11,8 @@ public:
     static constexpr const char* kGameActivity = "com/tamberlo/android/KivDravixActivity";
     static constexpr const char* kPublisherActivity = "com/tamberlo/android/ZvtDravixActivity";
 
+    JniShell();
+
     HttpService* httpService() override { return &http_; }
     DeviceClass deviceClass() override { return DeviceClass::Android; }
 
@@ -34,7 +36,8 @@ public:
     bool canSendSms() override;
     void sendSms(const std::string& text) override;
     void vibrate() override;
-    void showInputDialog(const std::string& title, const std::string& message, const std::string& text, int maxLength) override;
+    void showInputDialog(const std::string& title, const std::string& message, const std::string& text,
+                         int maxLength) override;
 
     void showAgreement(bool flag) override;
     void resetAgreement() override;
@@ -51,7 +54,8 @@ public:
     void setAnalyticsUser(int teamId, int grade, int friendCount) override;
     void trackScene(const std::string& name) override;
     void trackSceneDetail(const std::string& name, const std::string& detail) override;
-    void trackEvent(const std::string& category, const std::string& name, const std::string& parameter, int value) override;
+    void trackEvent(const std::string& category, const std::string& name, const std::string& parameter,
+                    int value) override;
 
 private:
     JniHttpService http_;
