@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "engine/input/Menu.h"
-#include "engine/scene/Layer.h"
+#include "engine/node/LabelTTF.h"
 
 namespace dugout {
-
-class LabelTTF;
 
 // A modal window of the desktop host: a dimmed screen with a panel that has a title, a body and a row of buttons.
 // It uses no timers or actions, so it works while the game is paused. `DesktopShell::show` opens it.
@@ -46,26 +44,25 @@ public:
     Node* addBox(Rect frame, Color3 fill, Color3 outline);
     // Left-aligned, wrapped to the frame's width and hanging from its top.
     LabelTTF* addText(const std::string& text, Rect frame, float fontSize, Color3 color, bool bold = false);
+    void addToBody(Node* node, Vec2 topLeft);
+    // The same text not yet placed, for a body whose height depends on it. A width of 0 makes it one line.
+    static LabelTTF* makeText(const std::string& text, float width, float fontSize, Color3 color, bool bold = false);
 
     // Touches go to the buttons at `priority - 1` and stop at the dialog.
     void setPriority(int priority);
-    void confirm() { finish(confirmAction_); }
-    virtual void cancel() { finish(cancelAction_); }
+    void confirm();
+    void cancel() { finish(cancelAction_); }
 
     TouchProbe probeTouch(Vec2 /*location*/) override { return {.claims = true}; }
     bool onTouchBegan(const Touch& /*touch*/) override { return true; }
 
-protected:
-    // Places a node in the body with its top left at the point.
-    void addToBody(Node* node, Vec2 topLeft);
-
 private:
-    void finish(CallFunc action);
+    void finish(const CallFunc& action);
 
     Size bodySize_;
     Ref<Node> body_;
     Ref<Menu> menu_;
-    CallFunc confirmAction_;
+    Ref<MenuItem> defaultButton_;
     CallFunc cancelAction_;
 };
 

@@ -29,7 +29,6 @@ public:
     void insert(const std::string& text);
     // What the input method is still composing.
     void setComposition(const std::string& text);
-    bool isComposing() const { return !composition_.empty(); }
     void press(Key key);
 
     // Where the input method should put its window, in world space.
@@ -49,6 +48,7 @@ private:
     Ref<Node> field_;
     Ref<Node> caretBar_;
     Ref<LabelTTF> label_;
+    Ref<LabelTTF> ruler_;
     Ref<LabelTTF> counter_;
 };
 

@@ -43,7 +43,7 @@ private:
     std::condition_variable signal_;
     // The request in transfer stays at the front until it is finished.
     std::deque<HttpRequestPtr> waitQueue_;
-    std::deque<HttpRequestPtr> finishedQueue_;
+    std::deque<std::pair<HttpRequestPtr, HttpResponse>> finishedQueue_;
     bool running_ = false;
 
     std::string helperUrl_;
