@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/file/FileUtils.h"
+#include "engine/render/GraphicsLimits.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "shell/jni/Jni.h"
@@ -15,9 +16,13 @@ namespace {
 // Null until the surface exists, and again once the game has ended.
 Application* application = nullptr;
 
-Director* director() { return Director::sharedDirector(); }
+Director* director() {
+    return Director::sharedDirector();
+}
 
-Vec2 toWorld(jfloat x, jfloat y) { return director()->viewport().windowToWorld({x, y}); }
+Vec2 toWorld(jfloat x, jfloat y) {
+    return director()->viewport().windowToWorld({x, y});
+}
 
 void setFrameSize(jint width, jint height) {
     director()->viewport().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
@@ -35,7 +40,8 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 }
 
 // Before `nativeInit`. Without a package folder the assets are those beside the library.
-JNIEXPORT void JNICALL Java_com_tamberlo_android_DugoutRenderer_nativeSetPaths(JNIEnv* env, jclass, jstring package, jstring writable) {
+JNIEXPORT void JNICALL Java_com_tamberlo_android_DugoutRenderer_nativeSetPaths(JNIEnv* env, jclass, jstring package,
+                                                                               jstring writable) {
     if (package) FileUtils::setPackagePath(jni::toUtf8(env, package));
     FileUtils::setWritablePath(jni::toUtf8(env, writable));
 }
@@ -44,14 +50,15 @@ JNIEXPORT void JNICALL Java_com_tamberlo_android_DugoutRenderer_nativeSetPaths(J
 JNIEXPORT void JNICALL Java_com_tamberlo_android_DugoutRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
     if (application || director()->hasEnded()) return;
     setFrameSize(width, height);
-    Renderer::get().setDrawing(Renderer::maxTextureSize() > 0);
+    Renderer::get().setDrawing(maxTextureSize() > 0);
     AudioEngine::sharedEngine()->open();
     application = createApplication().release();
     if (!application->applicationDidFinishLaunching()) director()->end();
 }
 
 // The surface has another size, or has come back with a new GL context.
-JNIEXPORT void JNICALL Java_com_tamberlo_android_DugoutRenderer_nativeSurfaceChanged(JNIEnv*, jclass, jint width, jint height, jboolean newContext) {
+JNIEXPORT void JNICALL Java_com_tamberlo_android_DugoutRenderer_nativeSurfaceChanged(JNIEnv*, jclass, jint width,
+                                                                                     jint height, jboolean newContext) {
     if (!application) return;
     setFrameSize(width, height);
     if (newContext) Renderer::get().resetContext();
@@ -74,15 +81,18 @@ JNIEXPORT jfloat JNICALL Java_com_tamberlo_android_DugoutRenderer_nativeFrameInt
 }
 
 // Touches are in pixels from the top left.
-JNIEXPORT void JNICALL Java_com_tamberlo_android_DugoutRenderer_nativeTouchBegan(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_tamberlo_android_DugoutRenderer_nativeTouchBegan(JNIEnv*, jclass, jint id, jfloat x,
+                                                                                 jfloat y) {
     if (application) director()->touches().touchBegan(id, toWorld(x, y));
 }
 
-JNIEXPORT void JNICALL Java_com_tamberlo_android_DugoutRenderer_nativeTouchMoved(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_tamberlo_android_DugoutRenderer_nativeTouchMoved(JNIEnv*, jclass, jint id, jfloat x,
+                                                                                 jfloat y) {
     if (application) director()->touches().touchMoved(id, toWorld(x, y));
 }
 
-JNIEXPORT void JNICALL Java_com_tamberlo_android_DugoutRenderer_nativeTouchEnded(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_tamberlo_android_DugoutRenderer_nativeTouchEnded(JNIEnv*, jclass, jint id, jfloat x,
+                                                                                 jfloat y) {
     if (application) director()->touches().touchEnded(id, toWorld(x, y));
 }
 
@@ -102,7 +112,8 @@ JNIEXPORT void JNICALL Java_com_tamberlo_android_DugoutRenderer_nativeOnResume(J
     if (application) application->applicationWillEnterForeground();
 }
 
-JNIEXPORT void JNICALL Java_com_tamberlo_android_KivDravixActivity_onInputDialogCallback(JNIEnv* env, jclass, jstring text) {
+JNIEXPORT void JNICALL Java_com_tamberlo_android_KivDravixActivity_onInputDialogCallback(JNIEnv* env, jclass,
+                                                                                         jstring text) {
     Shell::current().listeners().textEntered(jni::toUtf8(env, text));
 }
 
