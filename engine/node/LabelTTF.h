@@ -40,7 +40,7 @@ private:
     Font* font_ = nullptr;
     TextStyle style_;
     TextLayout layout_;
-    float lastPixelScale_ = 0;
+    std::optional<float> lastNodeScale_;
 };
 
 }  // namespace dugout

@@ -1,0 +1,298 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <numbers>
+
+#include <GLES2/gl2.h>
+
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Viewport.h"
+
+namespace dugout {
+namespace {
+
+constexpr size_t kMaxQuads = 2048;
+// The eye sees the height of the design area under 60 degrees.
+constexpr float kEyeDistancePerHeight = std::numbers::sqrt3_v<float> / 2;
+// Later quads come this much nearer, or those of one turned plane would fight over its depth.
+constexpr float kDepthBias = 1e-4f;
+
+GLenum glFactor(BlendFactor factor) {
+    switch (factor) {
+        case BlendFactor::Zero: return GL_ZERO;
+        case BlendFactor::One: return GL_ONE;
+        case BlendFactor::SrcColor: return GL_SRC_COLOR;
+        case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstAlpha: return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::DstColor: return GL_DST_COLOR;
+        case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
+        case BlendFactor::SrcAlphaSaturate: return GL_SRC_ALPHA_SATURATE;
+    }
+    return GL_ONE;
+}
+
+void setEnabled(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+// Rounds the edges, not the size, so that rectangles that touch still do.
+Rect wholePixels(const Rect& rect) {
+    const float x = std::round(rect.x);
+    const float y = std::round(rect.y);
+    return {x, y, std::round(rect.maxX()) - x, std::round(rect.maxY()) - y};
+}
+
+// The box around the points added to it.
+class Extent {
+public:
+    void add(Vec2 point) {
+        low_ = {std::min(low_.x, point.x), std::min(low_.y, point.y)};
+        high_ = {std::max(high_.x, point.x), std::max(high_.y, point.y)};
+    }
+    bool overlaps(const Rect& rect) const {
+        return !rect.empty() && low_.x < rect.maxX() && high_.x > rect.x && low_.y < rect.maxY() && high_.y > rect.y;
+    }
+
+private:
+    static constexpr float kFar = std::numeric_limits<float>::max();
+
+    Vec2 low_{kFar, kFar};
+    Vec2 high_{-kFar, -kFar};
+};
+
+void clearToOpaqueBlack(ColorMask mask) {
+    const bool color = mask == ColorMask::All;
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(color, color, color, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+Color4 premultiplied(Color3 color, uint8_t opacity) {
+    const auto scale = [opacity](uint8_t channel) { return static_cast<uint8_t>((channel * opacity + 127) / 255); };
+    return {scale(color.r), scale(color.g), scale(color.b), opacity};
+}
+
+Quad makeQuad(const Rect& rect, Color4 color, const Rect& texCoords) {
+    return {{{{rect.x, rect.y}, color, {texCoords.x, texCoords.maxY()}},
+             {{rect.maxX(), rect.y}, color, {texCoords.maxX(), texCoords.maxY()}},
+             {{rect.maxX(), rect.maxY()}, color, {texCoords.maxX(), texCoords.y}},
+             {{rect.x, rect.maxY()}, color, {texCoords.x, texCoords.y}}}};
+}
+
+Renderer::Transform Renderer::Transform::after(const Transform& inner) const {
+    const Affine& o = affine;
+    const Affine& i = inner.affine;
+    return {{o.a * i.a + o.c * i.b + o.tx * inner.wx, o.b * i.a + o.d * i.b + o.ty * inner.wx,
+             o.a * i.c + o.c * i.d + o.tx * inner.wy, o.b * i.c + o.d * i.d + o.ty * inner.wy,
+             o.a * i.tx + o.c * i.ty + o.tx * inner.w0, o.b * i.tx + o.d * i.ty + o.ty * inner.w0},
+            wx * i.a + wy * i.b + w0 * inner.wx,
+            wx * i.c + wy * i.d + w0 * inner.wy,
+            wx * i.tx + wy * i.ty + w0 * inner.w0};
+}
+
+Renderer& Renderer::get() {
+    static auto* instance = new Renderer;
+    return *instance;
+}
+
+void Renderer::resetContext() {
+    ++contextId_;
+    buffers_ = {};
+    batch_.clear();
+    discardedTextures_.clear();
+}
+
+void Renderer::beginFrame(const Viewport& viewport) {
+    if (!drawing_) return;
+    frame_ = viewport.getFrameSize();
+    const Rect area = wholePixels(viewport.area());
+    const float scale = viewport.pixelsPerPoint();
+    transforms_.assign(1, {{scale, 0, 0, scale, area.x, area.y}});
+    scissors_.assign(1, area);
+    eyeDistance_ = std::max(area.height, 1.0f) * kEyeDistancePerHeight;
+    colorMask_ = ColorMask::All;
+    depthFunc_ = DepthFunc::LessEqual;
+    depthTestedQuads_ = 0;
+    alphaWritten_ = false;
+    stats_ = {};
+
+    glViewport(0, 0, static_cast<int>(frame_.width), static_cast<int>(frame_.height));
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+    clearToOpaqueBlack(ColorMask::All);
+    bindBuffers();
+}
+
+void Renderer::bindBuffers() {
+    const bool fresh = buffers_[0] == 0;
+    if (fresh) glGenBuffers(2, buffers_.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    if (fresh) {
+        std::vector<GLushort> indices;
+        for (size_t first = 0; first < kMaxQuads * 4; first += 4) {
+            for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(first + corner));
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+    }
+
+    const auto describe = [](GLuint attribute, int count, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(ClipVertex),
+                              reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): GL's way
+    };
+    describe(ShaderProgram::kPosition, 4, GL_FLOAT, offsetof(ClipVertex, x));
+    describe(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, offsetof(ClipVertex, color));
+    describe(ShaderProgram::kTexCoord, 2, GL_FLOAT, offsetof(ClipVertex, texCoord));
+}
+
+void Renderer::endFrame() {
+    if (!drawing_) return;
+    flush();
+    // A compositor would show the desktop through whatever masks have left in the alpha channel.
+    if (alphaWritten_) clearToOpaqueBlack(ColorMask::AlphaOnly);
+    glDeleteTextures(static_cast<int>(discardedTextures_.size()), discardedTextures_.data());
+    discardedTextures_.clear();
+}
+
+Image Renderer::readPixels() {
+    Image image{static_cast<int>(frame_.width), static_cast<int>(frame_.height)};
+    if (image.width <= 0 || image.height <= 0) return {};
+    flush();
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    const auto row = [&](ptrdiff_t y) { return image.pixels.begin() + y * image.width; };
+    for (int y = 0; y < image.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(image.height - 1 - y));
+    return image;
+}
+
+void Renderer::pushTransform(const Affine& nodeToParent, float orbitDegrees, Vec2 pivot) {
+    if (!drawing_) return;
+    transforms_.push_back(transforms_.back().after({nodeToParent}));
+    if (orbitDegrees == 0) return;
+
+    // Seen from straight in front of the pivot, a point dx beside it lies at dx cos, and dx sin nearer to the eye.
+    const float angle = orbitDegrees * std::numbers::pi_v<float> / 180;
+    const Transform toPivot{{1, 0, 0, 1, pivot.x, pivot.y}};
+    const Transform turn{{std::cos(angle), 0, 0, 1, 0, 0}, -std::sin(angle) * pixelScale() / eyeDistance_};
+    const Transform fromPivot{{1, 0, 0, 1, -pivot.x, -pivot.y}};
+    transforms_.back() = transforms_.back().after(toPivot).after(turn).after(fromPivot);
+}
+
+void Renderer::popTransform() {
+    if (transforms_.size() > 1) transforms_.pop_back();
+}
+
+void Renderer::pushScissor(const Rect& world) {
+    if (!drawing_) return;
+    const Rect pixels = world.empty() ? Rect{} : wholePixels(transforms_.front().affine.apply(world));
+    scissors_.push_back(scissors_.back().intersection(pixels));
+}
+
+void Renderer::popScissor() {
+    if (scissors_.size() > 1) scissors_.pop_back();
+}
+
+bool Renderer::mayShow(const Rect& rect) const {
+    if (!drawing_) return false;
+    const Transform& transform = transforms_.back();
+    return !transform.isFlat() || !transform.affine.apply(rect).intersection(scissors_.back()).empty();
+}
+
+float Renderer::pixelScale() const {
+    // A turn leaves the vertical axis as long as it was.
+    const Affine& affine = transforms_.back().affine;
+    return std::hypot(affine.c, affine.d);
+}
+
+Vec2 Renderer::snapToPixel(Vec2 point) const {
+    const Transform& transform = transforms_.back();
+    const Affine& affine = transform.affine;
+    if (!transform.isFlat() || affine.b != 0 || affine.c != 0 || affine.a == 0 || affine.d == 0) return point;
+    const Vec2 pixel = affine.apply(point);
+    return point + Vec2{(std::round(pixel.x) - pixel.x) / affine.a, (std::round(pixel.y) - pixel.y) / affine.d};
+}
+
+Renderer::State Renderer::stateFor(const Quad& quad, const Material& material) const {
+    ShaderProgram& standard = material.texture ? ShaderProgram::textured() : ShaderProgram::solid();
+    State state{material.texture ? material.texture->glName() : 0,
+                (material.program ? *material.program : standard).glName(),
+                material.blend,
+                colorMask_,
+                depthFunc_ == DepthFunc::LessEqual && !transforms_.back().isFlat(),
+                scissors_.back()};
+
+    // Blending is much of the cost of a pixel in software, and an opaque quad looks the same without it.
+    const bool opaque = !material.program && (!material.texture || material.texture->isOpaque()) &&
+                        std::all_of(quad.begin(), quad.end(), [](const Vertex& v) { return v.color.a == 255; });
+    if (opaque && state.blend == kBlendNormal) state.blend = kBlendReplace;
+    return state;
+}
+
+void Renderer::drawQuad(const Quad& quad, const Material& material) {
+    if (!drawing_) return;
+    const Transform& transform = transforms_.back();
+    std::array<Vec2, 4> pixels;
+    Extent extent;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        pixels[i] = transform.affine.apply(quad[i].position);
+        extent.add(pixels[i]);
+    }
+    if (transform.isFlat() ? !extent.overlaps(scissors_.back()) : scissors_.back().empty()) return;
+
+    const State state = stateFor(quad, material);
+    if (state.program == 0 || (material.texture && state.texture == 0)) return;
+    if (state != state_ || batch_.size() == kMaxQuads * 4) {
+        flush();
+        state_ = state;
+    }
+    if (state.depthTest && depthTestedQuads_++ == 0) {
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    alphaWritten_ |= material.blend != kBlendNormal;
+
+    const float bias = kDepthBias * static_cast<float>(depthTestedQuads_);
+    for (size_t i = 0; i < quad.size(); ++i) {
+        const float w = transform.w(quad[i].position);
+        const float z = state.depthTest ? (w - 1) / 2 - bias * w : 0;
+        batch_.push_back({2 * pixels[i].x / frame_.width - w, 2 * pixels[i].y / frame_.height - w, z, w, quad[i].color,
+                          quad[i].texCoord});
+    }
+    ++stats_.quads;
+}
+
+void Renderer::applyState() {
+    glUseProgram(state_.program);
+    glBindTexture(GL_TEXTURE_2D, state_.texture);
+    setEnabled(GL_BLEND, state_.blend != kBlendReplace);
+    glBlendFunc(glFactor(state_.blend.src), glFactor(state_.blend.dst));
+    const bool color = state_.colorMask == ColorMask::All;
+    glColorMask(color, color, color, GL_TRUE);
+    setEnabled(GL_DEPTH_TEST, state_.depthTest);
+    const Rect& box = state_.scissor;
+    setEnabled(GL_SCISSOR_TEST, box != Rect{0, 0, frame_.width, frame_.height});
+    glScissor(static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+              static_cast<int>(box.height));
+}
+
+void Renderer::flush() {
+    if (batch_.empty()) return;
+    applyState();
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(batch_) * sizeof(ClipVertex), batch_.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<int>(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    batch_.clear();
+    ++stats_.drawCalls;
+}
+
+}  // namespace dugout
