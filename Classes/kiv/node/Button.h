@@ -21,6 +21,10 @@ private:
 // Tells the message bus that the button with this id was clicked.
 void publishButtonClick(const std::string& btnId);
 
+// A sprite for one of the looks of a button. Null for an empty name.
+Node* lookFromFrame(const std::string& name);
+Node* lookFromFile(const std::string& file);
+
 // Gives a kind of menu item a sound, a free text and an id.
 template <class Item>
 class ButtonOf : public Item, public ClickEffect, public StrDataContainer {
@@ -49,6 +53,14 @@ protected:
         if (look) look->removeFromParent();
         look = node;
         this->addChild(node);
+    }
+
+    // Adds a sprite, which may be null, at the button's corner.
+    Node* addSpriteLook(Node* sprite, int tag) {
+        if (!sprite) return nullptr;
+        sprite->setAnchorPoint({});
+        this->addChild(sprite, 0, tag);
+        return sprite;
     }
 
     static void showLook(Node* look, bool visible) {

@@ -38,6 +38,7 @@ public:
     void setScrollChildBottom();
 
     std::optional<Rect> clipRect() const override { return worldBounds(); }
+    void onEnter() override;
     void update(float dt) override;
     TouchProbe probeTouch(Vec2 location) override;
 

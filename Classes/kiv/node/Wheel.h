@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/node/LayerColor.h"
 #include "kiv/layer/DragLayer.h"
 
 namespace dugout {
@@ -28,7 +29,7 @@ public:
     void setBrightness(float brightness);
 
 private:
-    Ref<Node> shade_;
+    Ref<LayerColor> shade_;
     float degree_ = 0;
     float brightness_ = 0;
 };
@@ -65,6 +66,7 @@ public:
     int changeWheelItem(Node* oldNode, Node* newNode);
 
     TouchProbe probeTouch(Vec2 location) override;
+    void onEnter() override;
     void update(float dt) override;
 
 private:
@@ -86,7 +88,6 @@ private:
     std::vector<WheelItem*> wheelItems() const;
     WheelItem* findTouchNode(Vec2 location) const;
     void rotate(float rotation);
-    void addItemsInRange(int from, int direction, float rotation);
     void updateWheelItem(WheelItem& item, float angle);
     void removeWheelItem(WheelItem& item);
     void tellFinished();
