@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace dugout {
+
+class JSONNode;
+
+// The schedule of a knockout. Dates are milliseconds of the game clock, periods seconds.
+struct Tournament {
+    enum class Status {
+        FIRST_APPLY_WAIT,
+        FIRST_APPLY,
+        SECOND_APPLY_WAIT,
+        SECOND_APPLY,
+        PLAYING,
+        ROUND_END,
+        REWARD,
+        FINISHED,
+    };
+
+    explicit Tournament(const JSONNode& node);
+
+    Status getStatus(int64_t now) const;
+    // The banner's name for a phase; a finished tournament still reads "REWARD".
+    static const char* getStatusName(Status status);
+    // -1 before the first round.
+    int getRoundNo(int64_t now) const;
+    int getMaxTeamCnt() const { return getMaxSlotNo(1); }
+    // How many teams a round starts with.
+    int getMaxSlotNo(int round) const;
+
+    int year;
+    int no;
+    int64_t baseDate;  // Start of the first round.
+    int64_t totalStartDate;
+    int64_t totalEndDate;
+    int firstApplyTime;
+    int firstApplyPeriod;  // From totalStartDate on.
+    int secondApplyTime;   // Up to baseDate.
+    int playingPeriod;     // The opening part of each round.
+    int roundPeriod;
+    int maxRoundNo;
+    std::string typeName;
+    int startHour;
+    std::string dateStr;
+    bool today;
+    std::string tmTypeCode;
+};
+
+}  // namespace dugout
