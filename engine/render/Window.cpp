@@ -1,8 +1,11 @@
 #include "engine/render/Window.h"
 
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/render/Renderer.h"
 
@@ -24,6 +27,17 @@ void askForContext() {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+}
+
+// GL drivers keep tables in their globals for good. Once they are unloaded, a leak checker takes those for lost.
+void keepLibrariesLoaded() {
+    std::vector<std::string> paths;
+    const auto collect = [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &paths);
+    for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -60,6 +74,7 @@ void Window::fail(const std::string& message) {
 }
 
 void Window::close() {
+    keepLibrariesLoaded();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -11,8 +11,12 @@
 namespace dugout {
 namespace {
 
-Scheduler& scheduler() { return Director::sharedDirector()->scheduler(); }
-ActionManager& actions() { return Director::sharedDirector()->actions(); }
+Scheduler& scheduler() {
+    return Director::sharedDirector()->scheduler();
+}
+ActionManager& actions() {
+    return Director::sharedDirector()->actions();
+}
 
 // Calls `action` for each child that `parent` has now and still has when its turn comes. The snapshots of all levels
 // share one stack, so a visit allocates nothing; plain pointers do, as a removed child lives to the end of the frame.
@@ -53,11 +57,14 @@ Affine Node::nodeToParentTransform() const {
 
 Affine Node::nodeToWorldTransform() const {
     Affine transform = nodeToParentTransform();
-    for (const Node* node = parent_; node; node = node->parent_) transform = transform.then(node->nodeToParentTransform());
+    for (const Node* node = parent_; node; node = node->parent_)
+        transform = transform.then(node->nodeToParentTransform());
     return transform;
 }
 
-bool Node::isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
+bool Node::isShown() const {
+    return visible_ && (!parent_ || parent_->isShown());
+}
 
 Node* Node::getChildByTag(int tag) const {
     for (const Ref<Node>& child : children_) {
@@ -101,7 +108,9 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (std::erase(children_, child) > 0) child->parent_ = nullptr;
 }
 
-void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
+void Node::removeChildByTag(int tag, bool cleanup) {
+    removeChild(getChildByTag(tag), cleanup);
+}
 
 void Node::removeAllChildren(bool cleanup) {
     forEachChild(*this, [&](Node& child) { removeChild(&child, cleanup); });
@@ -144,12 +153,15 @@ void Node::visit() {
     Renderer& renderer = Renderer::get();
     renderer.pushTransform(nodeToParentTransform(), orbit_,
                            {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height});
+    const std::optional<Rect> clip = renderer.isDrawing() ? clipRect() : std::nullopt;
+    if (clip) renderer.pushScissor(*clip);
     bool drawn = false;
     forEachChild(*this, [&](Node& child) {
         if (child.zOrder_ >= 0 && !std::exchange(drawn, true)) draw();
         child.visit();
     });
     if (!drawn) draw();
+    if (clip) renderer.popScissor();
     renderer.popTransform();
 }
 
@@ -158,13 +170,25 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAction(Action* action) { actions().stop(this, action); }
-void Node::stopActionByTag(int tag) { actions().stopByTag(this, tag); }
-void Node::stopAllActions() { actions().stopAll(this); }
-int Node::numberOfRunningActions() const { return actions().count(this); }
+void Node::stopAction(Action* action) {
+    actions().stop(this, action);
+}
+void Node::stopActionByTag(int tag) {
+    actions().stopByTag(this, tag);
+}
+void Node::stopAllActions() {
+    actions().stopAll(this);
+}
+int Node::numberOfRunningActions() const {
+    return actions().count(this);
+}
 
-void Node::scheduleUpdate(int priority) { scheduler().scheduleUpdate(this, priority); }
-void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+void Node::scheduleUpdate(int priority) {
+    scheduler().scheduleUpdate(this, priority);
+}
+void Node::unscheduleUpdate() {
+    scheduler().unscheduleUpdate(this);
+}
 
 void Node::schedule(const std::string& key, float interval, std::function<void(float)> tick) {
     scheduler().schedule(this, key, interval, true, std::move(tick));
@@ -174,8 +198,14 @@ void Node::scheduleOnce(const std::string& key, float delay, std::function<void(
     scheduler().schedule(this, key, delay, false, [call = std::move(call)](float) { call(); });
 }
 
-bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(this, key); }
-void Node::unschedule(const std::string& key) { scheduler().unschedule(this, key); }
-void Node::unscheduleAll() { scheduler().unscheduleAll(this); }
+bool Node::isScheduled(const std::string& key) const {
+    return scheduler().isScheduled(this, key);
+}
+void Node::unschedule(const std::string& key) {
+    scheduler().unschedule(this, key);
+}
+void Node::unscheduleAll() {
+    scheduler().unscheduleAll(this);
+}
 
 }  // namespace dugout

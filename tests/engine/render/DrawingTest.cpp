@@ -1,0 +1,200 @@
+#include <algorithm>
+
+#include "engine/node/LabelBMFont.h"
+#include "engine/node/LabelTTF.h"
+#include "engine/node/LayerColor.h"
+#include "engine/node/Sprite.h"
+#include "engine/render/Primitives.h"
+#include "tests/support/engine/PixelTest.h"
+
+namespace dugout {
+namespace {
+
+constexpr Color4 kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kEmpty{0, 0, 0};
+constexpr const char* kFont = "fonts/NanumGothic.ttf";
+
+class DrawingTest : public PixelTest {
+protected:
+    static LayerColor* box(Color4 color, Rect rect) {
+        auto* layer = LayerColor::create(color, rect.width, rect.height);
+        layer->setPosition(rect.origin());
+        return layer;
+    }
+
+    static std::string save(const Image& image) {
+        std::string path = FileUtils::writablePath() + "image.png";
+        EXPECT_TRUE(image.savePng(path));
+        return path;
+    }
+
+    template <class T>
+    static T* addAt(T* node, Vec2 corner) {
+        node->setAnchorPoint({});
+        node->setPosition(corner);
+        return add(node);
+    }
+
+    int litInColumn(int x) const {
+        int count = 0;
+        for (int y = 0; y < shot().height; ++y) count += pixel(x, y) != kEmpty;
+        return count;
+    }
+};
+
+struct Clip : Node {
+    explicit Clip(Rect rect) : world(rect) {}
+    std::optional<Rect> clipRect() const override { return world; }
+    Rect world;
+};
+
+struct Painter : Node {
+    explicit Painter(std::function<void()> function) : paint(std::move(function)) {}
+    void draw() override { paint(); }
+    std::function<void()> paint;
+};
+
+TEST_F(DrawingTest, BlendsTranslucentPicturesInsideBlackBorders) {
+    director()->viewport().setDesignResolutionSize({640, 640});
+    add(box(kBlue, {-500, 0, 2000, 640}));
+    addAt(Sprite::create(save({1, 1, {{255, 0, 0, 128}}})), {})->setScale(50);
+    shoot();
+    EXPECT_EQ(pixel(159, 10), kEmpty);
+    EXPECT_EQ(pixel(160, 100), kBlue);
+    EXPECT_NEAR(pixel(170, 10).r, 128, 1);
+    EXPECT_NEAR(pixel(170, 10).b, 127, 1);
+}
+
+TEST_F(DrawingTest, ClipsNestAndCull) {
+    auto* outer = add(construct<Clip>(Rect{100, 100, 100, 100}));
+    auto* inner = construct<Clip>(Rect{150, 0, 500, 500});
+    outer->addChild(inner);
+    inner->addChild(LayerColor::create(kRed));
+    inner->addChild(box(kBlue, {300, 300, 10, 10}));
+    outer->addChild(box(kGreen, {0, 100, 120, 10}));
+    shoot();
+    EXPECT_EQ(pixel(149, 150), kEmpty);
+    EXPECT_EQ(pixel(150, 150), kRed);
+    EXPECT_EQ(pixel(200, 150), kEmpty);
+    EXPECT_EQ(pixel(99, 105), kEmpty);
+    EXPECT_EQ(pixel(100, 105), kGreen);
+    EXPECT_EQ(Renderer::get().stats().quads, 2);
+}
+
+TEST_F(DrawingTest, PaintsThroughAMaskAndLeavesTheWindowOpaque) {
+    add(LayerColor::create(kBlue));
+    add(construct<Painter>([] {
+        Renderer& renderer = Renderer::get();
+        renderer.setColorMask(ColorMask::AlphaOnly);
+        renderer.drawQuad(makeQuad({0, 0, 300, 100}, {0, 0, 0, 0}), {nullptr, kBlendReplace});
+        renderer.drawQuad(makeQuad({0, 0, 100, 100}, kGreen), {nullptr, kBlendReplace});
+        renderer.setColorMask(ColorMask::All);
+    }));
+    add(box(kRed, {0, 0, 200, 100}))->setBlendFunc(kBlendThroughMask);
+    shoot();
+    EXPECT_EQ(pixel(50, 50), kRed);
+    EXPECT_EQ(pixel(150, 50), kBlue);
+    EXPECT_EQ(pixel(250, 50), kBlue);
+}
+
+TEST_F(DrawingTest, AnOrbitTurnsACardInPerspectiveAboutItsOwnCentre) {
+    auto* card = add(box(kRed, {100, 200, 200, 200}));
+    card->addChild(box(kGreen, {80, 80, 40, 40}));
+    card->setOrbit(60);
+    shoot();
+    EXPECT_EQ(litInColumn(145), 0);
+    EXPECT_LT(litInColumn(165), 190);
+    EXPECT_GT(litInColumn(245), 210);
+    for (int x = 193; x < 207; ++x) EXPECT_EQ(pixel(x, 300), kGreen);
+}
+
+TEST_F(DrawingTest, ShowsRotatedTrimmedAtlasFramesAndPurgesTheirTexture) {
+    const std::string plist = FileUtils::writablePath() + "atlas.plist";
+    FileUtils::write(plist, R"(<plist><dict><key>frames</key><dict><key>a</key><dict>
+        <key>frame</key><string>{{0,0},{2,1}}</string> <key>offset</key><string>{1,0}</string>
+        <key>rotated</key><true/> <key>sourceSize</key><string>{4,1}</string></dict></dict></dict></plist>)");
+    const AtlasFile atlas = AtlasFile::read(plist).value();
+    const std::string image = save({1, 2, {kRed, kGreen}});
+    auto* textures = TextureCache::sharedTextureCache();
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrames(atlas, textures->addImage(image), "ui/");
+    addAt(Sprite::createWithSpriteFrameName("ui/a"), {0, 0});
+    addAt(Sprite::createWithSpriteFrameName("ui/a"), {0, 1})->setFlipX(true);
+    shoot();
+    EXPECT_EQ((std::array{pixel(1, 0), pixel(2, 0), pixel(3, 0)}), (std::array{kEmpty, kRed, kGreen}));
+    EXPECT_EQ((std::array{pixel(0, 1), pixel(1, 1), pixel(2, 1)}), (std::array{kGreen, kRed, kEmpty}));
+
+    SpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFrames(atlas, "ui/");
+    textures->removeUnusedTextures();
+    EXPECT_NE(textures->textureForKey(image), nullptr);
+    scene()->removeAllChildren();
+    frame();
+    textures->removeUnusedTextures();
+    EXPECT_EQ(textures->textureForKey(image), nullptr);
+}
+
+TEST_F(DrawingTest, LinesHaveSmoothEdgesAndFansNoSeam) {
+    add(construct<Painter>([] {
+        drawPolyline(std::array<Vec2, 2>{{{0, 300}, {100, 300}}}, false, 3, kRed);
+        drawSolidPolygon(std::array<Vec2, 5>{{{100, 100}, {100, 150}, {150, 60}, {50, 60}, {100, 150}}},
+                         {0, 255, 0, 128});
+    }));
+    shoot();
+    EXPECT_EQ(pixel(50, 300), kRed);
+    EXPECT_NEAR(pixel(50, 301).r, 128, 3);
+    for (int x = 97; x < 103; ++x) EXPECT_NEAR(pixel(x, 120).g, 128, 1);
+}
+
+TEST_F(DrawingTest, HangulIsRasterisedAtTheWindowsScaleOnWholePixelsInOneBatch) {
+    auto* label = addAt(LabelTTF::create("더그아웃", kFont, 40, {}, TextAlignment::Left), {100, 100});
+    addAt(LabelTTF::create("야구", kFont, 20), {300, 20})->setOpacity(1);
+    shoot();
+    EXPECT_EQ(Renderer::get().stats().drawCalls, 1);
+    scene()->removeChild(scene()->getChildren().back());
+    shoot();
+    const auto large = shot().pixels;
+    EXPECT_GT(std::count(large.begin(), large.end(), Color4{}), 300);
+
+    label->setPosition({100.2f, 100});
+    shoot();
+    EXPECT_TRUE(shot().pixels == large);
+
+    // Half the size in a world half as large must come out as the same strokes, not as a magnified picture.
+    director()->viewport().setDesignResolutionSize({480, 320});
+    label->setFontSize(20);
+    shoot();
+    const auto& zoomed = shot().pixels;
+    EXPECT_NEAR(std::count(zoomed.begin(), zoomed.end(), Color4{}), std::count(large.begin(), large.end(), Color4{}),
+                5);
+}
+
+TEST_F(DrawingTest, TextWrapsAtBlanksAndReportsMissingGlyphs) {
+    const float width = LabelTTF::create("가나다", kFont, 20)->getWidth();
+    const auto lineLengths = [&](const char* text, float height) {
+        std::vector<size_t> lengths;
+        for (const auto& line : LabelTTF::create(text, kFont, 20, {width, height})->getLayout().lines) {
+            lengths.push_back(line.glyphs.size());
+        }
+        return lengths;
+    };
+    EXPECT_EQ(lineLengths("가 나다라", 0), (std::vector<size_t>{1, 3}));
+    EXPECT_EQ(lineLengths("가나다라\n\n마", 0), (std::vector<size_t>{3, 1, 0, 1}));
+    EXPECT_EQ(lineLengths("가나다라", 30), (std::vector<size_t>{3}));
+    EXPECT_TRUE(takeDiagnostics().empty());
+    EXPECT_EQ(lineLengths("가😀", 0), (std::vector<size_t>{1}));
+    EXPECT_EQ(takeDiagnostics().size(), 1u);
+}
+
+TEST_F(DrawingTest, BitmapFontsPlaceLettersByOffsetAndAdvance) {
+    save({2, 1, {kRed, kGreen}});
+    const std::string font = FileUtils::writablePath() + "digits.fnt";
+    FileUtils::write(font,
+                     "common lineHeight=3\npage id=0 file=\"image.png\"\n"
+                     "char id=49 x=0 y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=4\n"
+                     "char id=50 x=1 y=0 width=1 height=1 xoffset=1 yoffset=2 xadvance=3\n");
+    EXPECT_EQ(addAt(LabelBMFont::create("12", font), {})->getContentSize(), (Size{7, 3}));
+    shoot();
+    EXPECT_EQ(pixel(0, 2), kRed);
+    EXPECT_EQ(pixel(5, 0), kGreen);
+}
+
+}  // namespace
+}  // namespace dugout
