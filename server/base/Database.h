@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/base/Key.h"
+
+namespace server {
+
+/// The saved game: texts by kind and id in SQLite, and their look-up keys. All of the server's SQL is in here.
+class Database {
+public:
+    /// Throws std::runtime_error when another server has the folder, or a later version wrote it.
+    explicit Database(const std::filesystem::path& folder);
+    ~Database();
+
+    void begin();
+    void commit();
+    void rollBack() noexcept;
+
+    /// An id that the kind has never had.
+    int nextId(const char* kind);
+    std::optional<std::string> load(const char* kind, int id);
+    void save(const char* kind, int id, const std::string& body);
+    void saveKeys(const char* kind, int id, const Keys& keys);
+    void remove(const char* kind, int id);
+
+    /// In ascending order.
+    std::vector<int> ids(const char* kind);
+    std::vector<int> ids(const char* kind, const Key& key);
+    /// By falling value of the key, then by id.
+    std::vector<int> highestIds(const char* kind, const std::string& keyName, int limit);
+
+private:
+    class Connection;
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace server

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace server {
+
+/// Milliseconds: since 1970 for a moment, as on the wire, or a span.
+using Time = std::int64_t;
+
+inline constexpr Time kSecond = 1000;
+inline constexpr Time kMinute = 60 * kSecond;
+inline constexpr Time kHour = 60 * kMinute;
+inline constexpr Time kDay = 24 * kHour;
+
+/// A moment on the calendar of the machine's time zone, which is the player's.
+struct Date {
+    explicit Date(Time time);
+
+    /// "2014.05.31"
+    std::string text() const;
+    int daysInMonth() const;
+
+    int year, month, day, hour;
+    /// Days since 1970. Daily limits remember it.
+    int dayNumber;
+};
+
+}  // namespace server

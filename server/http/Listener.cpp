@@ -1,0 +1,64 @@
+#include "server/http/Listener.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+namespace server {
+namespace {
+
+constexpr char kLoopback[] = "127.0.0.1";
+constexpr std::size_t kThreads = 4;
+constexpr std::size_t kMaxBodyBytes = 64 << 10;
+
+Request toRequest(const httplib::Request& in) {
+    return {.method = in.method == "POST" ? POST : GET,
+            .path = in.target.substr(0, in.target.find('?')),
+            .fields = {in.params.begin(), in.params.end()},
+            .token = in.get_header_value("qorToken")};
+}
+
+}  // namespace
+
+class Listener::Http : public httplib::Server {
+public:
+    Http() {
+        new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+        set_tcp_nodelay(true);
+        set_payload_max_length(kMaxBodyBytes);
+        // An idle connection would hold a thread, and hold up stopping; a new one costs next to nothing on loopback.
+        set_keep_alive_max_count(1);
+        // The library's default lets a second process share the port.
+        set_socket_options([](socket_t socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+    }
+
+    int bindLoopback(int port) {
+        const int bound = port == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, port) ? port : -1;
+        if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+        // With the library's queue of five, a burst of connections waits a second for the kernel's retry.
+        ::listen(svr_sock_, SOMAXCONN);
+        return bound;
+    }
+};
+
+Listener::Listener(int port, std::function<Response(const Request&)> handle)
+    : http_(std::make_unique<Http>()), port_(http_->bindLoopback(port)) {
+    const auto answer = [handle = std::move(handle)](const httplib::Request& in, httplib::Response& out) {
+        const Response response = handle(toRequest(in));
+        out.status = response.status;
+        out.set_content(response.body, response.contentType);
+    };
+    http_->Get(".*", answer).Post(".*", answer);
+    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // A stop that comes before the loop has started would be missed.
+    while (!http_->is_running()) std::this_thread::yield();
+}
+
+Listener::~Listener() {
+    http_->stop();
+    thread_.join();
+}
+
+}  // namespace server

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <limits>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace server {
+
+enum Method { GET, POST };
+
+/// The game's routes lie under this path.
+inline constexpr std::string_view kApiRoot = "/korvath/api";
+
+/// The readers refuse the request with INVALID_PARAMETER when the field is missing, malformed or out of range.
+struct Request {
+    Method method = GET;
+    /// Percent-encoded as it was sent, without the query.
+    std::string path;
+    /// Query and form fields; in a route, also the parameters of its path.
+    std::map<std::string, std::string> fields;
+    std::string token;
+
+    bool has(const std::string& name) const { return fields.contains(name); }
+    /// Well-formed UTF-8 without control characters.
+    const std::string& text(const std::string& name, std::size_t maxCharacters = 4096) const;
+    int integer(const std::string& name, int min = std::numeric_limits<int>::min(),
+                int max = std::numeric_limits<int>::max()) const;
+    /// "true" or "1", "false" or "0".
+    bool flag(const std::string& name) const;
+    /// "a,b,c,"
+    std::vector<std::string> texts(const std::string& name, char separator = ',') const;
+    /// "1,2,3,"
+    std::vector<int> integers(const std::string& name) const;
+};
+
+struct Response {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+};
+
+}  // namespace server
