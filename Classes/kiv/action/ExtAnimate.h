@@ -4,11 +4,14 @@
 
 namespace dugout {
 
-// A frame animation that shows every frame, however late, and plays the sound effects of its frames.
+class NodeFactoryUtils;
+
+// A frame animation that advances by at most one frame an update, and plays the sound effects of its frames.
 class ExtAnimate : public ActionOf<ExtAnimate, Animate> {
 public:
-    // The key, in a frame's user info, of the effect to play as the frame appears.
-    static constexpr const char* kEnterEffect = "enterEffect";
+
+    // The frame that an animationFrame element or one of its kin describes around `picture`; null for null.
+    static AnimationFrame* makeFrame(SpriteFrame* picture, const NodeFactoryUtils& attributes);
 
     explicit ExtAnimate(Animation* animation) : ActionOf(animation) {}
     void update(float progress) override;

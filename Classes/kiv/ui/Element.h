@@ -23,6 +23,8 @@ struct Element {
     std::string tag;
     std::vector<std::pair<std::string, std::string>> attributes;
     std::vector<Element> children;
+    // Where the element was written, for diagnostics.
+    std::string_view file;
     int line = 0;
 };
 

@@ -9,6 +9,8 @@
 
 namespace dugout {
 
+class SpriteFrame;
+
 // Reads the attributes of one element, giving their values their grammar: `$key` from the build's context, `@key`
 // from the shared one, `${key}` and `${flag?a:b}` inside texts, `#rand(N)`. A fallback stands in for an absent
 // attribute; an absent key reads as zero, false or empty.
@@ -56,6 +58,8 @@ public:
     Color4 getColor4B(std::string_view name = "color") const;
     uint8_t getOpacity(std::string_view name = "opacity", int fallback = 255) const;
     BlendFunc getBlendFunc(std::string_view name, BlendFunc fallback) const;
+    // Null when the attribute is empty, and also, with a diagnostic, when it names no loaded frame.
+    SpriteFrame* getSpriteFrame(std::string_view name = "filename") const;
     // The file of the bitmap font that the attribute names.
     std::string getFontPath(std::string_view name) const;
     // The TrueType font that `fontWeight` selects.

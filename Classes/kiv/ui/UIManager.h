@@ -38,6 +38,9 @@ public:
 
     static UIManager* sharedManager();
 
+    // The layout and the rest of "layout.rest"; a name without a dot belongs to `defaultLayout`.
+    static std::pair<std::string, std::string> splitName(const std::string& name, const std::string& defaultLayout);
+
     // Documents. A downloaded file wins over the packaged one.
     void loadXML(const std::string& name, const std::string& file);
     void loadXMLFromText(const std::string& name, std::string_view xml, const std::string& file);
