@@ -2,14 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/Diagnostics.h"
 #include "engine/scene/Director.h"
 
 namespace dugout {
 
 void assertionBox(std::string_view path, std::string_view function, int line) {
     std::string text = fmt::format("{} function:{} line:{}", path, function, line);
-    Diagnostics::report("Assert error: " + text);
     Director::sharedDirector()->messageBox("Assert error", text);
 }
 
