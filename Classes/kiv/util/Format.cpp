@@ -1,6 +1,7 @@
 #include "kiv/util/Format.h"
 
 #include <optional>
+#include <utility>
 
 #include <fmt/printf.h>
 
