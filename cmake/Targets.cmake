@@ -46,6 +46,18 @@ function(dugout_program name)
   endif()
 endfunction()
 
+# dugout_shared_library(NAME SOURCES files... LINK libs...), for a Java shell to load.
+function(dugout_shared_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  dugout_defaults(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+  if(TARGET assets)
+    add_dependencies(${name} assets)
+  endif()
+endfunction()
+
 # dugout_tests(NAME SOURCES globs... LINK libs...)
 # CTest gives each case a process of its own, so every case meets the game's singletons new.
 include(GoogleTest)
