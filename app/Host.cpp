@@ -4,8 +4,10 @@
 
 #include "engine/base/Random.h"
 #include "engine/file/FileUtils.h"
+#include "kiv/http/PortableHttpService.h"
 #include "kiv/http/Url.h"
 #include "server/LocalServer.h"
+#include "shell/desktop/PlatformDialogs.h"
 
 namespace dugout {
 namespace {
@@ -39,6 +41,8 @@ Host::Host(const Options& options)
               .smallDevice = options.smallDevice}) {
     FileUtils::setWritablePath(data_.client());
     if (options.seed) Random::seed(*options.seed);
+    shell_.setLoginPlatform(
+        std::make_shared<LocalPlatform>(shell_, std::make_unique<PortableHttpService>(), platformDialogs(shell_)));
     Shell::install(&shell_);
 }
 

@@ -71,6 +71,14 @@ void AudioEngine::close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+    if (device_) Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+    if (device_) Mix_Volume(kEveryChannel, static_cast<int>(volume * MIX_MAX_VOLUME));
+}
+
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
     const auto file = findSound(path);
     if (!file) return stopBackgroundMusic();

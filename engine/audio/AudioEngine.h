@@ -15,6 +15,10 @@ public:
     bool open();
     void close();
 
+    // From 0 to 1, for the device that is open.
+    void setBackgroundMusicVolume(float volume);
+    void setEffectsVolume(float volume);
+
     void playBackgroundMusic(const std::string& path, bool loop = true);
     void stopBackgroundMusic();
     // The track that was started and not stopped, heard or not; empty when there is none.
