@@ -66,7 +66,7 @@ Dialog* event() {
 Dialog* message(const std::string& name, const std::string& title, const std::string& text) {
     constexpr float kWidth = 540;
     LabelTTF* label = Dialog::makeText(text, kWidth, 19, Dialog::kText);
-    auto* dialog = construct<Dialog>(name, title, Size{kWidth, std::max(64.0f, label->getHeight() + 8)});
+    auto* dialog = construct<Dialog>(name, title, Size{kWidth, std::max(48.0f, label->getHeight() + 8)});
     dialog->addToBody(label, {0, 4});
     return dialog;
 }
