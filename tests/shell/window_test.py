@@ -27,6 +27,7 @@ class ProgramTest(unittest.TestCase):
 
     def start(self, *command, **options):
         process = subprocess.Popen(command, env=self.env, stdout=subprocess.PIPE, encoding="utf-8", **options)
+        self.addCleanup(process.stdout.close)
         self.addCleanup(process.wait)
         self.addCleanup(process.terminate)
         return process
