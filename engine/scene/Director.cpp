@@ -71,13 +71,16 @@ void Director::mainLoop() {
         scheduler_.tick(dt);
     }
     if (next_) swapScene();
+    drawScene();
+    AutoreleasePool::drain();
+}
 
+void Director::drawScene() {
     Renderer::get().beginFrame(viewport_);
     if (running_) running_->visit();
     if (overlay_) overlay_->visit();
     if (stats_) stats_->visit();
     Renderer::get().endFrame();
-    AutoreleasePool::drain();
 }
 
 void Director::swapScene() {

@@ -38,6 +38,8 @@ public:
 
     // One frame: actions and timers by the clock's time since the last, a pending scene, drawing, then the pool.
     void mainLoop();
+    // The drawing alone, for a host that needs the picture again.
+    void drawScene();
     float getAnimationInterval() const { return interval_; }
     void setAnimationInterval(float seconds) { interval_ = seconds; }
     // While animation is stopped, `mainLoop` does nothing.

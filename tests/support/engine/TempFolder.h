@@ -8,6 +8,8 @@ namespace dugout {
 class TempFolder {
 public:
     TempFolder();
+    // Takes over one that an earlier process made.
+    explicit TempFolder(std::string path) : path_(std::move(path)) {}
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder();

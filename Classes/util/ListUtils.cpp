@@ -1,0 +1,74 @@
+#include "util/ListUtils.h"
+
+#include "engine/base/Diagnostics.h"
+#include "kiv/layer/FlowLayer.h"
+#include "kiv/layer/GridLayer.h"
+#include "kiv/layer/GridTouchLayer.h"
+#include "kiv/layer/HorizontalLayer.h"
+#include "kiv/node/ClippingScrollNode.h"
+#include "kiv/node/GridPriorityMenu.h"
+#include "kiv/ui/NodeContext.h"
+
+namespace dugout {
+namespace {
+
+constexpr Vec2 kNoPosition{-1, -1};
+
+template <class Container>
+bool refill(Node* node, const NodeList& rows) {
+    auto* container = dynamic_cast<Container*>(node);
+    if (!container) return false;
+    container->removeAllChildren();
+    container->addNodes(rows);
+    container->refresh();
+    return true;
+}
+
+ClippingScrollNode* scrollViewOf(Node* node) {
+    for (; node; node = node->getParent()) {
+        if (auto* view = dynamic_cast<ClippingScrollNode*>(node)) return view;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void setRows(Node* list, const NodeList& rows) {
+    if (!list) return;
+    ClippingScrollNode* view = scrollViewOf(list);
+    Node* container = view == list ? view->getScrollChild() : list;
+    if (!refill<GridLayer>(container, rows) && !refill<GridTouchLayer>(container, rows) &&
+        !refill<GridPriorityMenu>(container, rows) && !refill<FlowLayer>(container, rows) &&
+        !refill<HorizontalLayer>(container, rows)) {
+        Diagnostics::report("the node with tag " + std::to_string(list->getTag()) + " is not a list");
+        return;
+    }
+    for (Node* node = container->getParent(); node && node != view; node = node->getParent()) {
+        if (auto* flow = dynamic_cast<FlowLayer*>(node)) flow->refresh();
+    }
+    if (view) view->reset();
+}
+
+ScrollPosition::ScrollPosition(Node* list) {
+    const ClippingScrollNode* view = scrollViewOf(list);
+    if (view && view->getScrollChild()) position_ = view->getScrollChild()->getPosition();
+}
+
+ScrollPosition::ScrollPosition(const NodeContext& ctx) {
+    const Vec2 position{ctx.getFloat("scrollPosX", kNoPosition.x), ctx.getFloat("scrollPosY", kNoPosition.y)};
+    if (position != kNoPosition) position_ = position;
+}
+
+void ScrollPosition::putInto(NodeContext& ctx) const {
+    ctx.putFloat("scrollPosX", position_.value_or(kNoPosition).x);
+    ctx.putFloat("scrollPosY", position_.value_or(kNoPosition).y);
+}
+
+void ScrollPosition::restore(Node* list) {
+    const auto position = std::exchange(position_, std::nullopt);
+    ClippingScrollNode* view = scrollViewOf(list);
+    // Content that fits has no bar and nowhere to go.
+    if (position && view && view->getScrollBar()) view->setScrollChildPos(*position, true);
+}
+
+}  // namespace dugout

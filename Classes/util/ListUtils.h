@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <type_traits>
+
+#include "engine/scene/Node.h"
+
+namespace dugout {
+
+class NodeContext;
+
+// One node per record, from `makeRow(record)` or `makeRow(record, index)`. Null rows are left out.
+template <class Records, class MakeRow>
+NodeList makeRows(const Records& records, MakeRow makeRow) {
+    NodeList rows;
+    int index = 0;
+    for (const auto& record : records) {
+        Node* row = nullptr;
+        if constexpr (std::is_invocable_v<MakeRow&, decltype(record), int>) {
+            row = makeRow(record, index++);
+        } else {
+            row = makeRow(record);
+        }
+        if (row) rows.push_back(row);
+    }
+    return rows;
+}
+
+// Replaces the rows of a list: a grid, flow or row layer, or a scroll view that has one as its content. The flow
+// layers around it are laid out again, and the scroll view that it is in goes back to the top. Null does nothing.
+void setRows(Node* list, const NodeList& rows);
+
+template <class Records, class MakeRow>
+void fillList(Node* list, const Records& records, MakeRow makeRow) {
+    if (list) setRows(list, makeRows(records, makeRow));
+}
+
+// Where a list was scrolled to, carried from one view to the next. `list` is a scroll view or a node inside one.
+class ScrollPosition {
+public:
+    // None.
+    ScrollPosition() = default;
+    explicit ScrollPosition(Node* list);
+    // From the keys "scrollPosX" and "scrollPosY".
+    explicit ScrollPosition(const NodeContext& ctx);
+
+    void putInto(NodeContext& ctx) const;
+    // Scrolls the list there, within its range, and forgets the position. Call it after the list is filled.
+    void restore(Node* list);
+    explicit operator bool() const { return position_.has_value(); }
+
+private:
+    std::optional<Vec2> position_;
+};
+
+}  // namespace dugout

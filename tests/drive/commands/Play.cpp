@@ -1,0 +1,175 @@
+// What a player does, and what a player sees.
+
+#include <filesystem>
+#include <iostream>
+
+#include <fmt/format.h>
+
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "shell/desktop/DesktopShell.h"
+#include "tests/drive/Command.h"
+#include "tests/drive/Screen.h"
+#include "tests/drive/Session.h"
+
+namespace dugout::drive {
+namespace {
+
+constexpr float kWaitLimit = 60;
+constexpr float kAnimationRest = 0.6f;
+
+// Says where the game is, which is usually why a command failed.
+[[noreturn]] void fail(const std::string& why) {
+    throw Failure(fmt::format("{} (view {}, popups [{}])", why, Screen::viewName(), fmt::join(Screen::popupNames(), ", ")));
+}
+
+Vec2 readPoint(Args& args) {
+    const auto x = static_cast<float>(args.number());
+    const auto y = static_cast<float>(args.number());
+    return Director::sharedDirector()->viewport().windowToWorld({x, y});
+}
+
+// An id or name, or a text in quotes.
+class Target {
+public:
+    explicit Target(Args& args) : isText_(args.nextIsQuoted()), name_(args.word()) {}
+
+    const std::string& name() const { return name_; }
+    bool shows() const { return isText_ ? Screen().showsText(name_) : Screen::showsNode(name_); }
+    std::vector<Vec2> points() const { return isText_ ? Screen().pointsOfText(name_) : Screen().pointsOfId(name_); }
+
+private:
+    bool isText_;
+    std::string name_;
+};
+
+void tap(Session& session, Args& args) {
+    if (args.nextIsNumber()) return session.tap(readPoint(args));
+    const Target target(args);
+    const int number = args.integerOr(1);
+    session.settle();
+    const std::vector<Vec2> points = target.points();
+    if (number < 1 || number > std::ssize(points)) {
+        std::vector<std::string> ids;
+        const Screen screen;
+        for (const Screen::Button& button : screen.buttons()) ids.push_back(button.id);
+        fail(fmt::format("no touch reaches {}, only [{}]", target.name(), fmt::join(ids, ", ")));
+    }
+    session.tap(points[number - 1]);
+}
+
+void drag(Session& session, Args& args) {
+    const Vec2 from = readPoint(args);
+    session.drag(from, readPoint(args));
+}
+
+void back(Session& session, Args&) {
+    session.settle();
+    session.shell().pressBack();
+    session.frame();
+}
+
+void type(Session& session, Args& args) {
+    session.settle();
+    if (!session.shell().answerTextDialog(args.rest())) fail("no text dialog is open");
+    session.frame();
+}
+
+void settle(Session& session, Args&) {
+    if (!session.settle()) fail("the game does not come to rest");
+}
+
+void moveClock(Session& session, Args& args) {
+    const double seconds = args.number();
+    if (seconds < 0) throw Failure("time only moves on");
+    session.frame();
+    session.skip(static_cast<int64_t>(seconds * 1000));
+    session.frame();
+}
+
+void waitUntil(Session& session, Args& args, const std::function<bool()>& condition, const std::string& why) {
+    if (!session.runUntil(condition, args.empty() ? kWaitLimit : static_cast<float>(args.number()))) fail(why);
+}
+
+void waitShown(Session& session, Args& args) {
+    const Target target(args);
+    waitUntil(session, args, [&] { return target.shows(); }, target.name() + " does not show");
+}
+
+void waitGone(Session& session, Args& args) {
+    const Target target(args);
+    waitUntil(session, args, [&] { return !target.shows(); }, target.name() + " stays");
+}
+
+void waitReachable(Session& session, Args& args) {
+    const Target target(args);
+    waitUntil(session, args, [&] { return !target.points().empty(); }, "no touch reaches " + target.name());
+}
+
+void expect(Session& session, Args& args) {
+    const Target target(args);
+    if (target.shows()) return;
+    session.settle();
+    if (!target.shows()) fail(target.name() + " does not show");
+}
+
+void absent(Session& session, Args& args) {
+    const Target target(args);
+    session.settle();
+    if (target.shows()) fail(target.name() + " shows");
+}
+
+void unreachable(Session& session, Args& args) {
+    const Target target(args);
+    session.settle();
+    if (!target.points().empty()) fail("a touch reaches " + target.name());
+}
+
+// Time passes whether or not a picture is taken, so that a journey runs alike either way.
+void look(Session& session, Args& args) {
+    const std::string name = args.word();
+    session.seconds(args.empty() ? kAnimationRest : static_cast<float>(args.number()));
+    if (session.options().shotFolder.empty()) return;
+    std::filesystem::create_directories(session.options().shotFolder);
+    session.shot(fmt::format("{}/{}.png", session.options().shotFolder, name));
+    for (const std::string& flaw : Screen().flaws()) std::cerr << name << ": " << flaw << '\n';
+}
+
+void left(Session& session, Args& args) {
+    const std::string part = args.rest();
+    for (const std::string& entry : session.outbox()) {
+        if (entry.find(part) != std::string::npos) return;
+    }
+    fail(fmt::format("{} did not leave the game, only [{}]", part, fmt::join(session.outbox(), ", ")));
+}
+
+void ended(Session&, Args&) {
+    if (!Director::sharedDirector()->hasEnded()) fail("the game goes on");
+}
+
+const Command kCommands[] = {
+    {"tap", tap},
+    {"drag", drag},
+    {"back", back},
+    {"type", type},
+    {"settle", settle},
+    {"frames", [](Session& session, Args& args) { session.frames(args.integer()); }},
+    {"seconds", [](Session& session, Args& args) { session.seconds(static_cast<float>(args.number())); }},
+    {"clock", moveClock},
+    {"wait", waitShown},
+    {"gone", waitGone},
+    {"reach", waitReachable},
+    {"expect", expect},
+    {"absent", absent},
+    {"unreachable", unreachable},
+    {"background", [](Session& session, Args&) { session.application().applicationDidEnterBackground(); }},
+    {"foreground", [](Session& session, Args&) { session.application().applicationWillEnterForeground(); }},
+    {"shot", [](Session& session, Args& args) { session.shot(args.rest()); }},
+    {"look", look},
+    {"left", left},
+    {"ended", ended},
+    {"tolerate", [](Session& session, Args& args) { session.tolerate(args.rest()); }},
+};
+
+}  // namespace
+}  // namespace dugout::drive
