@@ -31,6 +31,8 @@ public:
         return false;
     }
 
+    bool hasJobs() const { return !jobs_.empty(); }
+
     void runJob();
     void popJob(bool run);
     void cancelJob(const Trackable* target);
