@@ -1,0 +1,55 @@
+#include <filesystem>
+
+#include "tests/support/kiv/LayoutTest.h"
+
+namespace dugout {
+namespace {
+
+class EveryDefinitionTest : public LayoutTest, public testing::WithParamInterface<ResType> {
+protected:
+    // Loads each packaged ui_NAME.xml, and returns the names.
+    static std::set<std::string> loadDocuments() {
+        std::set<std::string> layouts;
+        for (const auto& file : std::filesystem::directory_iterator(FileUtils::packagePath())) {
+            std::string stem = file.path().stem();
+            if (!stem.starts_with("ui_") || file.path().extension() != ".xml") continue;
+            ui()->loadSync(*layouts.insert(stem.substr(3)).first, file.path().filename());
+        }
+        return layouts;
+    }
+
+    // A definition may count on the view around it for its optional atlases.
+    static void holdOptionalAtlases(const std::string& layout) {
+        for (const auto& atlas : ui()->getTextureAtlasesFromXML(layout)) {
+            ui()->loadOptionalTextureAtlas(layout, atlas.nameSpace);
+        }
+    }
+};
+
+TEST_P(EveryDefinitionTest, BuildsAndRunsFromItsTestSetWithoutADiagnostic) {
+    useResolution(GetParam());
+    AppContext::sharedContext()->setDebugEnabled(true);
+    const std::set<std::string> layouts = loadDocuments();
+    ASSERT_FALSE(layouts.empty());
+    for (const std::string& layout : layouts) holdOptionalAtlases(layout);
+    EXPECT_THAT(takeDiagnostics(), testing::IsEmpty());
+
+    for (const std::string& layout : layouts) {
+        ui()->setSceneName(layout);
+        for (const std::string& name : ui()->getNames()) {
+            NodeContext preview;
+            preview.setIsUseTestSet(true);
+            Node* view = ui()->getNode(layout + "." + name, &preview);
+            EXPECT_NE(view, nullptr) << layout << "." << name << " builds nothing from its test set";
+            KivScene::running()->setView(view);
+            frames(2);
+            EXPECT_THAT(takeDiagnostics(), testing::IsEmpty()) << layout << "." << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolution, EveryDefinitionTest, testing::Values(ResType::Half, ResType::Full),
+                         [](const auto& info) { return info.param == ResType::Full ? "Full" : "Half"; });
+
+}  // namespace
+}  // namespace dugout
