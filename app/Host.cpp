@@ -43,6 +43,8 @@ Host::Host(const Options& options)
     if (options.seed) Random::seed(*options.seed);
     shell_.setLoginPlatform(
         std::make_shared<LocalPlatform>(shell_, std::make_unique<PortableHttpService>(), platformDialogs(shell_)));
+    shell_.setLoginPlatform(std::make_shared<LocalPlatform>(
+        shell_.serverUrl(), shell_.hostSettings(), std::make_unique<PortableHttpService>(), platformDialogs(shell_)));
     Shell::install(&shell_);
 }
 

@@ -10,6 +10,7 @@
 #include "kiv/http/HttpClientFactory.h"
 #include "kiv/http/Url.h"
 #include "kiv/msg/MsgManager.h"
+#include "kiv/ui/UIManager.h"
 #include "kiv/util/KivUtils.h"
 #include "popup/ServerErrorPopup.h"
 #include "popup/UnknownErrorPopup.h"
@@ -49,6 +50,7 @@ ApiServer::ApiServer() : client_(HttpClientFactory::newInstance(kConnectTimeoutM
         client_->setHelper(Shell::current().serverUrl() + "/korvath/html/ping.html", kPingPeriodMs);
     }
     client_->start();
+    UIManager::sharedManager()->setBadDataHandler({this, &ApiServer::reportBadReply});
 }
 
 ApiServer::~ApiServer() {

@@ -13,7 +13,7 @@ class HttpClient;
 
 // The client of the game server: sends what GameApi builds, hands each reply to its callback, and shows a popup for
 // whatever the callback leaves unhandled. Main thread only.
-class ApiServer {
+class ApiServer : public Trackable {
 public:
     static ApiServer* getInstance();
 
@@ -31,7 +31,7 @@ public:
 
 private:
     ApiServer();
-    ~ApiServer();
+    ~ApiServer() override;
 
     void finish(const HttpRequest& request, int64_t& time);
     void processReply(const HttpRequest& request, int64_t& time);

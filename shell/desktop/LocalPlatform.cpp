@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/file/JSONNode.h"
-#include "shell/Shell.h"
+#include "shell/desktop/SettingsFile.h"
 
 namespace dugout {
 namespace {
@@ -40,8 +40,9 @@ auto forwardTo(LoginPlatform::Answer answer) {
 
 }  // namespace
 
-LocalPlatform::LocalPlatform(Shell& shell, std::unique_ptr<HttpService> http, Dialogs dialogs)
-    : shell_(shell), http_(std::move(http)), dialogs_(std::move(dialogs)) {}
+LocalPlatform::LocalPlatform(std::string serverUrl, SettingsFile& settings, std::unique_ptr<HttpService> http,
+                             Dialogs dialogs)
+    : serverUrl_(std::move(serverUrl)), settings_(settings), http_(std::move(http)), dialogs_(std::move(dialogs)) {}
 
 int LocalPlatform::initialize(const char*, const char*, bool) {
     if (client_ == 0) client_ = http_->newClient(kConnectTimeoutMs, kReadTimeoutMs);
@@ -114,8 +115,8 @@ void LocalPlatform::poll() {
 
 int LocalPlatform::post(const std::string& path, HttpService::Fields form, Replied replied) {
     if (client_ == 0) return kUnavailable;
-    form["did"] = shell_.getString(kDeviceSecretKey);
-    const auto id = http_->post(client_, shell_.serverUrl() + "/platform/" + path, {}, form, true);
+    form["did"] = settings_.get<std::string>(kDeviceSecretKey);
+    const auto id = http_->post(client_, serverUrl_ + "/platform/" + path, {}, form, true);
     if (!id) return kUnavailable;
     waiting_[*id] = std::move(replied);
     return 0;
@@ -140,7 +141,7 @@ void LocalPlatform::deliver(const HttpService::Response& response) {
     if (!entry) return;
     const auto reply = response.statusCode == kHttpOk ? JSONNode::parse(response.body) : std::nullopt;
     if (!reply) return entry.mapped()(outcome(kNetworkError));
-    if (const std::string did = textOf(*reply, "did"); !did.empty()) shell_.setString(kDeviceSecretKey, did);
+    if (const std::string did = textOf(*reply, "did"); !did.empty()) settings_.set(kDeviceSecretKey, did);
     entry.mapped()(*reply);
 }
 

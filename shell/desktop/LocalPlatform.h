@@ -12,7 +12,7 @@
 namespace dugout {
 
 class JSONNode;
-class Shell;
+class SettingsFile;
 
 // The desktop's login platform. The accounts are kept by the game server, under /platform; this side holds the
 // device's secret and asks for account names. Main thread only.
@@ -26,8 +26,8 @@ public:
         std::function<void(const std::string& title, const std::string& message, std::function<void()> closed)> tell;
     };
 
-    // The shell, which has the server's address and the stored settings, must outlive the platform.
-    LocalPlatform(Shell& shell, std::unique_ptr<HttpService> http, Dialogs dialogs);
+    // The settings keep the device's secret, without which its accounts are lost.
+    LocalPlatform(std::string serverUrl, SettingsFile& settings, std::unique_ptr<HttpService> http, Dialogs dialogs);
 
     int initialize(const char* appId, const char* gameIndex, bool sandbox) override;
     int uninitialize() override;
@@ -47,7 +47,8 @@ private:
     void chooseAccount(const std::string& path, const std::string& message, const Answer& answer);
     void deliver(const HttpService::Response& response);
 
-    Shell& shell_;
+    std::string serverUrl_;
+    SettingsFile& settings_;
     std::unique_ptr<HttpService> http_;
     Dialogs dialogs_;
     int client_ = 0;

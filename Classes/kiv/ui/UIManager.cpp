@@ -7,6 +7,7 @@
 #include "AppContext.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/file/FileUtils.h"
+#include "engine/file/JSONNode.h"
 #include "kiv/action/ActionSet.h"
 #include "kiv/controller/KivController.h"
 #include "kiv/ui/ViewBuilder.h"
@@ -288,7 +289,13 @@ void UIManager::getNodeAsync(const std::string& name, NodeCallback callback, std
 void UIManager::finishAsyncBuild() {
     std::optional<AsyncBuild> pending = std::exchange(async_, std::nullopt);
     if (!pending) return;
-    Node* node = getNode(pending->name, pending->context.get(), pending->parent);
+    Node* node = nullptr;
+    try {
+        node = getNode(pending->name, pending->context.get(), pending->parent);
+    } catch (const JSONError& error) {
+        if (!badDataHandler_) throw;
+        badDataHandler_(fmt::format("view {}: {}", pending->name, error.what()));
+    }
     bus().publish(MsgId::kBusyEnd);
     if (node) pending->callback(node);
     removeAllOptionalTextureAtlases();

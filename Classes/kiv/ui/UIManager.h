@@ -70,6 +70,8 @@ public:
     // Loads the definition's optional atlases first, one a frame, with the game busy meanwhile.
     void getNodeAsync(const std::string& name, NodeCallback callback, std::shared_ptr<NodeContext> ctx = nullptr,
                       Node* parent = nullptr);
+    // Hears of an asynchronous build that was given up because a controller could not read its JSON.
+    void setBadDataHandler(Callback<void(const std::string& why)> handler) { badDataHandler_ = std::move(handler); }
     bool isBuildingAsync() const { return async_.has_value(); }
     // Fresh actions from an actionSet definition; none when it is something else.
     std::vector<Action*> getActions(const std::string& name, NodeContext* ctx = nullptr);
@@ -127,6 +129,7 @@ private:
     int buildDepth_ = 0;
     bool buildTooDeep_ = false;
     std::optional<AsyncBuild> async_;
+    Callback<void(const std::string&)> badDataHandler_;
     // The layout and name space of each atlas that the asynchronous build still waits for.
     std::vector<std::pair<std::string, std::string>> waitList_;
 };
