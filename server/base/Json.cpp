@@ -127,10 +127,6 @@ void Json::dumpTo(std::string& out) const {
     }
 }
 
-bool Json::isNull() const {
-    return std::holds_alternative<std::monostate>(value_);
-}
-
 bool Json::asBool() const {
     return expect<bool>(value_, "true or false");
 }

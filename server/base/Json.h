@@ -26,6 +26,7 @@ struct Codec;
 class Json {
 public:
     struct Member;
+    enum class Type { Null, Bool, Integer, Real, Text, Array, Object };
     using Array = std::vector<Json>;
     using Object = std::vector<std::pair<std::string, Json>>;
 
@@ -67,7 +68,8 @@ public:
     static Json parse(std::string_view text);
     std::string dump() const;
 
-    bool isNull() const;
+    Type type() const { return static_cast<Type>(value_.index()); }
+    bool isNull() const { return type() == Type::Null; }
     bool asBool() const;
     int asInt() const;
     std::int64_t asInt64() const;
@@ -96,6 +98,7 @@ private:
     void setInt(std::int64_t value);
     void dumpTo(std::string& out) const;
 
+    // In the order of Type.
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value_;
 };
 

@@ -1,0 +1,187 @@
+#include "server/rules/Lineups.h"
+
+#include <algorithm>
+
+#include "server/base/Text.h"
+#include "server/base/World.h"
+#include "server/http/Request.h"
+#include "server/rules/Catalogue.h"
+#include "server/rules/Constants.h"
+#include "server/rules/Squad.h"
+
+namespace server {
+namespace {
+
+using enum Position;
+
+// The places that fewest can fill come first, so that a versatile player is not used up on an easy one.
+constexpr Position kFillingOrder[] = {C, SS, B2, B3, CF, LF, RF, B1, DH};
+// The search nearly always ends on its first path; this bounds it for a roster that has no valid line-up.
+constexpr int kMaxSteps = 20000;
+
+// One place of the first team and who could take it, best first.
+struct Place {
+    std::vector<const RatedPlayer*> candidates;
+    const RatedPlayer* chosen = nullptr;
+};
+
+class Selection {
+public:
+    Selection(const Squad& squad, int maxSeasonCards) : squad_(squad), seasonCardsLeft_(maxSeasonCards) {}
+
+    /// `merit` is negative for a player who cannot take the place.
+    void addPlaces(std::size_t count, const std::function<int(const RatedPlayer&)>& merit) {
+        std::multimap<int, const RatedPlayer*, std::greater<>> ranked;
+        for (const RatedPlayer& player : squad_.players()) {
+            if (const int value = merit(player); value >= 0) ranked.emplace(value, &player);
+        }
+        Place place;
+        for (const auto& [value, player] : ranked) place.candidates.push_back(player);
+        places_.insert(places_.end(), count, place);
+    }
+
+    /// Gives each place its best free candidate, going back on a choice that leaves a later place without any.
+    bool fill(std::size_t index = 0) {
+        if (index == places_.size()) return true;
+        for (const RatedPlayer* candidate : places_[index].candidates) {
+            const int seasonCards = candidate->card.type == CardType::Season;
+            if (seasonCards > seasonCardsLeft_ || !persons_.insert(candidate->card.personId).second) continue;
+            seasonCardsLeft_ -= seasonCards;
+            places_[index].chosen = candidate;
+            if (fill(index + 1)) return true;
+            seasonCardsLeft_ += seasonCards;
+            persons_.erase(candidate->card.personId);
+            if (++steps_ > kMaxSteps) break;
+        }
+        return false;
+    }
+
+    /// The chosen players, in the order in which their places were added.
+    const RatedPlayer& takeNext() { return *places_[taken_++].chosen; }
+
+private:
+    const Squad& squad_;
+    std::vector<Place> places_;
+    std::set<int> persons_;
+    int seasonCardsLeft_;
+    int steps_ = 0;
+    std::size_t taken_ = 0;
+};
+
+int merit(const RatedPlayer& player, bool eligible, int suitability) {
+    constexpr int kHealthy = 1000;
+    if (!eligible) return -1;
+    return std::max(player.overall + suitability, 0) + (player.own.injuryState == 0 ? kHealthy : 0);
+}
+
+int batterMerit(const RatedPlayer& player, Position position) {
+    const bool eligible = player.card.canPlay(position);
+    const int outOfPosition = position == DH ? 0 : player.card.stats.df - player.card.fieldingAt(roleAt(position));
+    return merit(player, eligible, -outOfPosition / 3);
+}
+
+int pitcherMerit(const RatedPlayer& player, Role role) {
+    constexpr int kWrongBullpenRole = -4;
+    const Role own = player.card.role;
+    const bool eligible = player.card.isPitcher() && (own == Role::SP) == (role == Role::SP);
+    return merit(player, eligible, own == role ? 0 : kWrongBullpenRole);
+}
+
+int fitFor(const RatedPlayer& batter, std::size_t slot) {
+    constexpr int kLikesTheSlot = 12;
+    const Stats& stats = batter.stats;
+    const int fit = slot < 2 ? stats.contact + (stats.battingEye + stats.speed) / 2 : stats.contact + stats.power;
+    return fit + (likesSlot(batter.card.preference, slot) ? kLikesTheSlot : 0);
+}
+
+std::vector<Starter> battingOrder(const Squad& squad, std::vector<Starter> batters) {
+    std::vector<Starter> order(batters.size());
+    // The heart of the order chooses first.
+    for (const std::size_t slot : {3, 2, 0, 4, 1, 5, 6, 7, 8}) {
+        const auto best = std::max_element(batters.begin(), batters.end(), [&](const Starter& a, const Starter& b) {
+            return fitFor(squad.player(a.playerId), slot) < fitFor(squad.player(b.playerId), slot);
+        });
+        order[slot] = *best;
+        batters.erase(best);
+    }
+    return order;
+}
+
+Starter parseStarter(const std::string& text) {
+    const std::vector<std::string> parts = split(text, ':');
+    require(parts.size() == 2);
+    const std::optional<Position> position = enumNamed<Position>(parts[0]);
+    const std::optional<int> playerId = parseInt(parts[1]);
+    require(position && playerId);
+    return {*position, *playerId};
+}
+
+}  // namespace
+
+bool isValidLineup(World& world, const Team& team, const Lineup& lineup) {
+    if (lineup.startings.size() != Lineup::kBatters || lineup.spIds.size() != Lineup::kStarters ||
+        lineup.rpIds.size() != Lineup::kRelievers || lineup.cpIds.size() != Lineup::kClosers) {
+        return false;
+    }
+    Roster& roster = rosterOf(world, team);
+    const std::vector<int> ids = lineup.playerIds();
+    std::set<int> persons;
+    std::set<Position> positions;
+    int seasonCards = 0;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (!roster.find(ids[i])) return false;
+        const Card& card = cardOf(world, ids[i]);
+        if (!persons.insert(card.personId).second) return false;
+        seasonCards += card.type == CardType::Season;
+        if (i < Lineup::kBatters) {
+            const Position position = lineup.startings[i].pos;
+            if (!card.canPlay(position) || !positions.insert(position).second) return false;
+        } else if (!card.isPitcher() || (card.role == Role::SP) != (i < Lineup::kBatters + Lineup::kStarters)) {
+            return false;
+        }
+    }
+    return seasonCards <= world.tuning<Constants>().maxRosterSeasonPlayer;
+}
+
+Lineup readLineup(World& world, const Team& team, const Request& request, const Lineup& current) {
+    Lineup lineup = current;
+    lineup.startings.clear();
+    for (const std::string& entry : request.texts("startings")) lineup.startings.push_back(parseStarter(entry));
+    lineup.spIds = request.integers("spIds");
+    lineup.rpIds = request.integers("rpIds");
+    lineup.cpIds = request.integers("cpIds");
+    require(isValidLineup(world, team, lineup), "INVALID_ROSTER");
+    return lineup;
+}
+
+Lineup autoLineup(World& world, const Team& team, const Lineup& current) {
+    // Rated outside any line-up, so that nobody is preferred for the place that he has now.
+    const Squad squad(world, team, Lineup{});
+    Lineup lineup{.nextSpNo = current.nextSpNo, .deck = current.deck};
+    const struct {
+        Role role;
+        std::size_t count;
+        std::vector<int>& ids;
+    } staffs[] = {{Role::SP, Lineup::kStarters, lineup.spIds},
+                  {Role::CP, Lineup::kClosers, lineup.cpIds},
+                  {Role::RP, Lineup::kRelievers, lineup.rpIds}};
+
+    Selection selection(squad, world.tuning<Constants>().maxRosterSeasonPlayer);
+    for (const Position position : kFillingOrder) {
+        selection.addPlaces(1, [&](const RatedPlayer& player) { return batterMerit(player, position); });
+    }
+    for (const auto& staff : staffs) {
+        selection.addPlaces(staff.count, [&](const RatedPlayer& player) { return pitcherMerit(player, staff.role); });
+    }
+    if (!selection.fill()) return current;
+
+    std::vector<Starter> batters;
+    for (const Position position : kFillingOrder) batters.push_back({position, selection.takeNext().card.id});
+    lineup.startings = battingOrder(squad, std::move(batters));
+    for (const auto& staff : staffs) {
+        while (staff.ids.size() < staff.count) staff.ids.push_back(selection.takeNext().card.id);
+    }
+    return lineup;
+}
+
+}  // namespace server

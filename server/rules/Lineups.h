@@ -1,0 +1,21 @@
+#pragma once
+
+#include "server/rules/Roster.h"
+
+namespace server {
+
+struct Request;
+
+/// Whether the team may field it: every place filled by one of its own who can play there, nobody twice (not even on
+/// two cards), and no more season cards than allowed.
+bool isValidLineup(World& world, const Team& team, const Lineup& lineup);
+
+/// `current` with the places of the request's "startings", "spIds", "rpIds" and "cpIds". Refuses the request with
+/// INVALID_ROSTER when that is not valid.
+Lineup readLineup(World& world, const Team& team, const Request& request, const Lineup& current);
+
+/// The team's best by form and health, in a sensible batting order, with the deck and the turn of `current`. When no
+/// valid line-up is found, `current` itself.
+Lineup autoLineup(World& world, const Team& team, const Lineup& current = {});
+
+}  // namespace server
