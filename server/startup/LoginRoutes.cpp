@@ -2,7 +2,7 @@
 
 #include "server/http/Routes.h"
 #include "server/platform/Platform.h"
-#include "server/rules/Account.h"
+#include "server/rules/Owner.h"
 #include "server/rules/Catalogue.h"
 #include "server/rules/Constants.h"
 #include "server/rules/Events.h"
@@ -45,8 +45,8 @@ Identity verifiedMember(World& world, const Request& request) {
     return {request.text("veskUid"), false};
 }
 
-Account* accountOf(World& world, const Identity& identity) {
-    return world.findBy<Account>({identity.guest ? "guestUid" : "uid", identity.uid});
+Owner* ownerOf(World& world, const Identity& identity) {
+    return world.findBy<Owner>({identity.guest ? "guestUid" : "uid", identity.uid});
 }
 
 // What login, registration and refresh all answer.
@@ -78,7 +78,7 @@ Json enterGame(World& world, Team& team) {
 }
 
 Json logIn(World& world, const Identity& identity) {
-    if (const Account* account = accountOf(world, identity)) return enterGame(world, teamOf(world, account->id));
+    if (const Owner* owner = ownerOf(world, identity)) return enterGame(world, teamOf(world, owner->id));
     const auto realTeam = [](const Club& club) { return Json{{"teamCode", club.code}, {"teamName", club.name}}; };
     throw Refusal{"NOT_CREATE_TEAM", {{"realTeams", Json::array(world.tuning<Clubs>().clubs, realTeam)}}};
 }
@@ -140,22 +140,22 @@ Json registerTeam(World& world, const Request& request) {
     require(authType == "GUEST" || authType == "VESK", kAuthFailed);
     const Identity identity = authType == "GUEST" ? verifiedGuest(world, request) : verifiedMember(world, request);
     // Somebody who did not get the first reply presses the button again.
-    if (accountOf(world, identity)) return logIn(world, identity);
+    if (ownerOf(world, identity)) return logIn(world, identity);
 
     const Club& club = clubOf(world, request.text("teamCode"));
     Team& team = foundTeam(world, club.code,
                            {chosen(coreFielders(world, club), request.integer("coreBatId")),
                             chosen(corePitchers(world, club), request.integer("corePitId"))});
-    world.of<Account>(team.id) = {.id = team.id, .uid = identity.uid, .guest = identity.guest};
+    world.of<Owner>(team.id) = {.id = team.id, .uid = identity.uid, .guest = identity.guest};
     return enterGame(world, team);
 }
 
 // The team stays in the leagues and clans that it is in, run by the computer.
-void abandon(World& world, const Account& account) {
-    Team& team = teamOf(world, account.id);
+void abandon(World& world, const Owner& owner) {
+    Team& team = teamOf(world, owner.id);
     team.computer = true;
     revokeTokens(world, team);
-    world.remove(account);
+    world.remove(owner);
 }
 
 Json linkGuest(World& world, const Request& request) {
@@ -165,8 +165,8 @@ Json linkGuest(World& world, const Request& request) {
     require(Platform(world).verifyAccount(member.uid, request.text("did")), kAuthFailed);
     const int choice = request.integer("teamNo", kUndecided, kKeepMembers);
 
-    Account* guests = accountOf(world, guest);
-    Account* members = accountOf(world, member);
+    Owner* guests = ownerOf(world, guest);
+    Owner* members = ownerOf(world, member);
     if (!guests || guests == members) return Json::object();
     require(guests->guest, kAuthFailed);
     if (members && choice == kUndecided) {
@@ -176,7 +176,7 @@ Json linkGuest(World& world, const Request& request) {
     }
 
     const bool keepsGuests = !members || choice == kKeepGuests;
-    Account& kept = keepsGuests ? *guests : *members;
+    Owner& kept = keepsGuests ? *guests : *members;
     if (members) abandon(world, keepsGuests ? *members : *guests);
     kept = {.id = kept.id, .uid = member.uid, .formerGuestUid = guest.uid};
     if (keepsGuests) {

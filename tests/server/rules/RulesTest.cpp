@@ -1,0 +1,172 @@
+#include "server/base/Secrets.h"
+#include "server/rules/Catalogue.h"
+#include "server/rules/Items.h"
+#include "server/rules/Lineups.h"
+#include "server/rules/Records.h"
+#include "server/rules/Reward.h"
+#include "server/rules/Scripts.h"
+#include "server/rules/Squad.h"
+#include "server/rules/TeamMaker.h"
+#include "server/rules/Wire.h"
+#include "tests/support/server/ServerTest.h"
+
+namespace server {
+namespace {
+
+using RulesTest = ServerTest;
+
+TEST_F(RulesTest, TheCatalogueIsTheOneThatSavedGamesReferTo) {
+    withTeam([](World& world, Team&) {
+        std::string summary;
+        std::set<CardType> types;
+        for (const Card& card : catalogue(world).cards()) {
+            summary += fmt::format("{} {} {} {};", card.id, card.name, nameOf(card.role), card.overall);
+            types.insert(card.type);
+            ASSERT_EQ(catalogue(world).find(card.id), &card);
+        }
+        EXPECT_EQ(types.size(), 4u);
+        EXPECT_EQ(hashSecret(summary).substr(0, 16), "");
+    });
+}
+
+TEST_F(RulesTest, ADrawKeepsToItsFilterAndWidensOnlyTheOverall) {
+    withTeam([](World& world, Team&) {
+        const CardFilter filter{.minOverall = 60, .maxOverall = 64, .roles = {Role::CP}, .years = {1999}};
+        for (int i = 0; i < 20; ++i) EXPECT_TRUE(filter.matches(drawCard(world, filter)));
+        EXPECT_EQ(drawCard(world, {.maxOverall = 45, .types = {CardType::Monster}}).type, CardType::Monster);
+        EXPECT_THROW(drawCard(world, {.years = {1900}}), std::logic_error);
+    });
+}
+
+TEST_F(RulesTest, ComputerTeamsAreValidAndAsStrongAsAsked) {
+    withTeam([](World& world, Team&) {
+        for (int strength = 45; strength <= 105; strength += 10) {
+            const Team& team = makeComputerTeam(world, strength);
+            const Squad squad(world, team);
+            EXPECT_TRUE(isValidLineup(world, team, squad.lineup()));
+            EXPECT_NEAR(squad.overall() / 19.0, strength, 3);
+        }
+    });
+}
+
+TEST_F(RulesTest, TheAutomaticLineupRestsTheInjuredAndKeepsTheLimits) {
+    withTeam([](World& world, Team& team) {
+        for (int i = 0; i < 12; ++i) acquireCard(world, team, drawCard(world, {.types = {CardType::Season}}));
+        Roster& roster = rosterOf(world, team);
+        const Card& ace = cardOf(world, roster.lineup.spIds[0]);
+        for (const Card& card : catalogue(world).cards()) {
+            if (card.personId == ace.personId) acquireCard(world, team, card);
+        }
+        const int injured = roster.lineup.cpIds[0];
+        roster.player(injured).injuryState = 2;
+
+        const Lineup lineup = autoLineup(world, team, roster.lineup);
+        EXPECT_TRUE(isValidLineup(world, team, lineup));
+        EXPECT_FALSE(lineup.includes(injured));
+        EXPECT_GT(Squad(world, team, lineup).overall(), Squad(world, team).overall());
+    });
+}
+
+TEST_F(RulesTest, ConditionDeckAndEquipmentChangeRatings) {
+    withTeam([](World& world, Team& team) {
+        Roster& roster = rosterOf(world, team);
+        Player& ace = roster.player(roster.lineup.spIds[0]);
+        const int printed = cardOf(world, ace.id).overall;
+        const auto bonus = [&] { return Squad(world, team).player(ace.id).overall - printed; };
+        EXPECT_EQ(bonus(), 0);
+        ace.feeling = Feeling::Great;
+        EXPECT_EQ(bonus(), 4);
+        ace.tiredness = 60;
+        EXPECT_EQ(bonus(), -4);
+        ace.injuryState = 1;
+        EXPECT_EQ(bonus(), -std::lround(printed / 4.0));
+
+        for (const Item& item : world.tuning<Items>().items) {
+            if (!item.isEquipment()) continue;
+            team.equipped = {{item.category, item.code}};
+            EXPECT_NE(Squad(world, team).itemStats(), Stats{}) << item.code;
+        }
+    });
+}
+
+TEST_F(RulesTest, EnergyRefillsByWholePeriodsUpToItsCap) {
+    const auto energyAfter = [&](Time span) {
+        advance(span);
+        return get("/teams/@me")["team"]["energy"].asInt();
+    };
+    withTeam([](World& world, Team& team) { spendEnergy(world, team, 5); });
+    EXPECT_EQ(energyAfter(5 * kMinute), 17);
+    EXPECT_EQ(energyAfter(kMinute), 18);
+    EXPECT_EQ(energyAfter(kHour), 20);
+
+    withTeam([](World& world, Team& team) { extendEnergy(world, team, 7 * kMinute); });
+    EXPECT_EQ(energyAfter(kHour), 23);
+    EXPECT_EQ(team().energy.refillTime, 0);
+}
+
+TEST_F(RulesTest, WhatCannotBePaidIsRefusedWithWhatTheClientOffersNext) {
+    withTeam([](World& world, Team& team) {
+        EXPECT_EQ(refusalOf([&] { pay(world, team, {.ap = team.ap + 1}); }), "NOT_ENOUGH_AP");
+        EXPECT_EQ(refusalOf([&] { pay(world, team, {.cash = team.cash + 1}); }), "NOT_ENOUGH_CASH");
+        addItem(world, team, "TICKET_1", 2);
+        try {
+            spendTickets(world, team, 6);
+            FAIL();
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.code, "NOT_ENOUGH_TICKET");
+            EXPECT_EQ(refusal.params["items"][0]["itemAttrCode"], Json("TICKET_1"));
+            EXPECT_EQ(refusal.params["ownItems"]["TICKET_1"], Json(2));
+        }
+    });
+}
+
+TEST_F(RulesTest, CopiesOfACardUpgradeItAndThenBecomeAp) {
+    withTeam([](World& world, Team& team) {
+        const Card& card = drawCard(world, {.types = {CardType::Monster}});
+        const int ap = team.ap;
+        const Receipt receipt = grant(world, team, {.cardIds = std::vector(7, card.id)});
+        EXPECT_EQ(receipt.playerGets[0]["type"], Json("NEW"));
+        EXPECT_EQ(receipt.playerGets[5]["oldPlayer"]["upgradeStat"], Json(12));
+        EXPECT_EQ(receipt.playerGets[5]["newPlayer"]["upgradeStat"], Json(15));
+        EXPECT_EQ(receipt.playerGets[6]["type"], Json("REFUND"));
+        EXPECT_EQ(receipt.playerGets[6]["refundAp"], Json(team.ap - ap));
+        // The client adds a refund when it shows the card, so the receipt must not count it too.
+        EXPECT_EQ(receipt.ap, 0);
+    });
+}
+
+TEST_F(RulesTest, AYearChoiceNeedsThreeGroupsAndBindsTheDraw) {
+    withTeam([](World& world, Team& team) {
+        const Reward reward{.players = std::vector<CardFilter>(15), .chooseYears = true};
+        Request request{.fields = {{"year90", "1"}, {"year95", "1"}, {"year00", "0"}}};
+        EXPECT_EQ(refusalOf([&] { grant(world, team, reward, request); }), "INVALID_PLAYER_YEAR_OPTION");
+        request.fields["year10"] = "1";
+        for (const Json& playerGet : grant(world, team, reward, request).playerGets) {
+            const int year = playerGet["player"]["year"].asInt();
+            EXPECT_TRUE(year < 2000 || year >= 2010) << year;
+        }
+    });
+}
+
+TEST_F(RulesTest, ExperienceCarriesOverUpToTheTopLevel) {
+    withTeam([](World& world, Team&) {
+        Player player = newPlayer(world, drawCard(world, {.types = {CardType::Normal}}));
+        EXPECT_EQ(gainExp(world, player, 350), 2);
+        EXPECT_EQ(player.exp, 50);
+        gainExp(world, player, 1000000);
+        EXPECT_EQ(player.unspentPoints(), 9);
+    });
+}
+
+TEST(Records, RatesFollowFromSummedCounts) {
+    PlayerRecord season{.batAb = 6, .batHit = 1, .pitIp = 20, .pitEr = 1};
+    season += {.batAb = 4, .batHit = 2, .batHr = 1, .pitIp = 7, .pitEr = 2};
+    const Json json = recordJson(1, season);
+    EXPECT_DOUBLE_EQ(json["batAvg"].asDouble(), 0.3);
+    EXPECT_DOUBLE_EQ(json["batSlg"].asDouble(), 0.6);
+    EXPECT_DOUBLE_EQ(json["pitEra"].asDouble(), 3);
+    EXPECT_DOUBLE_EQ(json["pitOavg"].asDouble(), 0);
+}
+
+}  // namespace
+}  // namespace server
