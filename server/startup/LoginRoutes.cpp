@@ -2,11 +2,11 @@
 
 #include "server/http/Routes.h"
 #include "server/platform/Platform.h"
-#include "server/rules/Owner.h"
 #include "server/rules/Catalogue.h"
 #include "server/rules/Constants.h"
 #include "server/rules/Events.h"
 #include "server/rules/Gifts.h"
+#include "server/rules/Owner.h"
 #include "server/rules/Session.h"
 #include "server/rules/TeamMaker.h"
 #include "server/rules/Wire.h"
@@ -22,10 +22,9 @@ struct StartupTuning {
     /// What a guest gets for linking the team to an account.
     int linkCash = 0;
     std::string moreGamesUrl;
-    /// How many fielders, and as many pitchers, a club offers; and the most that their overall may be.
-    int corePlayersOffered = 0;
-    int coreOverall = 0;
-    FIELDS(linkCash, moreGamesUrl, corePlayersOffered, coreOverall)
+    /// How many fielders, and as many pitchers, a club offers.
+    std::size_t corePlayersOffered = 0;
+    FIELDS(linkCash, moreGamesUrl, corePlayersOffered)
 };
 
 // Somebody whose credentials the platform has confirmed.
@@ -65,7 +64,8 @@ Json withoutReturnReward(Json reply) {
     const Json* reward = reply.find("returnReward");
     if (!reward) return reply;
     Json team = reply["team"];
-    for (const char* currency : {"ap", "cash"}) team.set(currency, team[currency].asInt() - (*reward)[currency].asInt());
+    for (const char* currency : {"ap", "cash"})
+        team.set(currency, team[currency].asInt() - (*reward)[currency].asInt());
     reply.set("team", std::move(team));
     return reply;
 }
@@ -83,14 +83,12 @@ Json logIn(World& world, const Identity& identity) {
     throw Refusal{"NOT_CREATE_TEAM", {{"realTeams", Json::array(world.tuning<Clubs>().clubs, realTeam)}}};
 }
 
-// The club's best special cards up to the limit, of different persons. Always the same, so a choice can be checked.
+// The club's most modest special cards. Always the same, so that a choice can be checked.
 std::vector<const Card*> corePlayers(World& world, const Club& club, std::set<Role> roles) {
-    const StartupTuning& tuning = world.tuning<StartupTuning>();
-    const std::vector<const Card*> cards = catalogue(world).matching({.maxOverall = tuning.coreOverall,
-                                                                      .types = {CardType::Special},
-                                                                      .roles = std::move(roles),
-                                                                      .teamCodes = {club.code}});
-    return {cards.rbegin(), cards.rbegin() + std::min<std::size_t>(cards.size(), tuning.corePlayersOffered)};
+    std::vector<const Card*> cards =
+        catalogue(world).matching({.types = {CardType::Special}, .roles = std::move(roles), .teamCodes = {club.code}});
+    cards.resize(std::min(cards.size(), world.tuning<StartupTuning>().corePlayersOffered));
+    return cards;
 }
 
 std::vector<const Card*> coreFielders(World& world, const Club& club) {
@@ -187,12 +185,9 @@ Json linkGuest(World& world, const Request& request) {
 }
 
 const Routes routes{
-    {GET, "/startup", startupInfo, kPublic},
-    {POST, "/auth", logInMember, kPublic},
-    {POST, "/auth/@guest", logInGuest, kPublic},
-    {POST, "/auth/transit", linkGuest, kPublic},
-    {POST, "/auth/refresh", refreshSession},
-    {GET, "/corePlayers/{teamCode}", listCorePlayers, kPublic},
+    {GET, "/startup", startupInfo, kPublic},      {POST, "/auth", logInMember, kPublic},
+    {POST, "/auth/@guest", logInGuest, kPublic},  {POST, "/auth/transit", linkGuest, kPublic},
+    {POST, "/auth/refresh", refreshSession},      {GET, "/corePlayers/{teamCode}", listCorePlayers, kPublic},
     {POST, "/teams/@new", registerTeam, kPublic},
 };
 

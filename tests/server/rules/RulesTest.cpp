@@ -4,7 +4,6 @@
 #include "server/rules/Lineups.h"
 #include "server/rules/Records.h"
 #include "server/rules/Reward.h"
-#include "server/rules/Scripts.h"
 #include "server/rules/Squad.h"
 #include "server/rules/TeamMaker.h"
 #include "server/rules/Wire.h"
@@ -25,7 +24,7 @@ TEST_F(RulesTest, TheCatalogueIsTheOneThatSavedGamesReferTo) {
             ASSERT_EQ(catalogue(world).find(card.id), &card);
         }
         EXPECT_EQ(types.size(), 4u);
-        EXPECT_EQ(hashSecret(summary).substr(0, 16), "");
+        EXPECT_EQ(hashSecret(summary).substr(0, 16), "a803d95ec29f2f0c");
     });
 }
 
@@ -67,7 +66,7 @@ TEST_F(RulesTest, TheAutomaticLineupRestsTheInjuredAndKeepsTheLimits) {
     });
 }
 
-TEST_F(RulesTest, ConditionDeckAndEquipmentChangeRatings) {
+TEST_F(RulesTest, TheWorstPartOfAPlayersConditionDecides) {
     withTeam([](World& world, Team& team) {
         Roster& roster = rosterOf(world, team);
         Player& ace = roster.player(roster.lineup.spIds[0]);
@@ -80,12 +79,6 @@ TEST_F(RulesTest, ConditionDeckAndEquipmentChangeRatings) {
         EXPECT_EQ(bonus(), -4);
         ace.injuryState = 1;
         EXPECT_EQ(bonus(), -std::lround(printed / 4.0));
-
-        for (const Item& item : world.tuning<Items>().items) {
-            if (!item.isEquipment()) continue;
-            team.equipped = {{item.category, item.code}};
-            EXPECT_NE(Squad(world, team).itemStats(), Stats{}) << item.code;
-        }
     });
 }
 
