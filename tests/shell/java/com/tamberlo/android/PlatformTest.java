@@ -10,6 +10,7 @@ public final class PlatformTest {
         Calls.expect("track[without a bridge: -1]");
 
         VeskBridge.callZVVeskInitialize();
+        DugoutRenderer.nativeRender();
         DugoutRenderer.nativeBackKey();
         Calls.expect("track[results: 0 0 5 0 0 0 0 -9 0 -1]");
         List<String> calls = List.of("initialize[app, 2516, false]", "auth[]", "logout[]", "guestAcquireUid[]",
