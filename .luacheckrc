@@ -1,0 +1,13 @@
+std = "lua51"
+max_line_length = 120
+
+-- What the script hosts leave out of the standard library, and what they add.
+not_globals = { "io", "os", "package", "debug", "require", "module", "dofile", "loadfile", "load", "loadstring", "print" }
+read_globals = { "NORMAL", "SEASON", "SPECIAL", "MONSTER" }
+
+-- Each script's entry points.
+files["assets/script/deck.lua"].globals = {
+    "getStat", "getDeckInfo", "getDeckCondStr", "getAvailablePlayerIds", "getAvailableDecks",
+}
+files["assets/script/inventory.lua"].globals = { "getStats" }
+files["assets/script/trade.lua"].globals = { "calculate" }
