@@ -43,7 +43,4 @@ Json offerJson(World& world, const Team& buyer, const Offer& offer);
 /// Inventory.
 Json inventoryJson(World& world, const Team& team);
 
-/// SimpleGameInfo, with each side's batters and starting pitcher.
-Json gameInfoJson(std::string_view gameType, const Squad& home, const Squad& away);
-
 }  // namespace server

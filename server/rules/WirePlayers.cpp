@@ -51,22 +51,6 @@ std::string_view stateOf(World& world, const Player& player) {
     return player.tiredness >= world.tuning<Constants>().tired ? "TIRED" : "NORMAL";
 }
 
-Json firstPlayerJson(const Card& card, std::string_view pos) {
-    return {{"year", card.year},
-            {"name", card.name},
-            {"pos", pos},
-            {"playerType", card.type},
-            {"seasonCode", card.seasonCode()}};
-}
-
-Json firstPlayersJson(const Squad& squad) {
-    Json players = Json::array(squad.lineup().startings, [&](const Starter& starter) {
-        return firstPlayerJson(squad.player(starter.playerId).card, nameOf(starter.pos));
-    });
-    players.push(firstPlayerJson(squad.startingPitcher().card, "P"));
-    return players;
-}
-
 // The client reads the text "null" as none.
 std::string_view orNull(const std::string& text) {
     return text.empty() ? "null" : std::string_view(text);
@@ -189,16 +173,6 @@ Json rosterJson(World& world, const Squad& squad) {
 
 Json rosterJson(World& world, const Team& team) {
     return rosterJson(world, Squad(world, team));
-}
-
-Json gameInfoJson(std::string_view gameType, const Squad& home, const Squad& away) {
-    return {{"gameType", gameType},
-            {"homeTeamName", home.team().name},
-            {"homeBadgeCode", home.team().badgeCode},
-            {"homePlayers", firstPlayersJson(home)},
-            {"awayTeamName", away.team().name},
-            {"awayBadgeCode", away.team().badgeCode},
-            {"awayPlayers", firstPlayersJson(away)}};
 }
 
 }  // namespace server

@@ -6,7 +6,7 @@
 #include "server/rules/Reward.h"
 #include "server/rules/Squad.h"
 #include "server/rules/TeamMaker.h"
-#include "server/rules/Wire.h"
+#include "server/rules/WireGames.h"
 #include "tests/support/server/ServerTest.h"
 
 namespace server {
@@ -148,6 +148,22 @@ TEST_F(RulesTest, ExperienceCarriesOverUpToTheTopLevel) {
         EXPECT_EQ(player.exp, 50);
         gainExp(world, player, 1000000);
         EXPECT_EQ(player.unspentPoints(), 9);
+    });
+}
+
+TEST_F(RulesTest, GameHeadersNameTheBattersAndWhoseTurnItIsToPitch) {
+    withTeam([](World& world, Team& team) {
+        Lineup& lineup = rosterOf(world, team).lineup;
+        lineup.nextSpNo = 3;
+        const Squad home(world, team), away(world, makeComputerTeam(world, 60));
+        const KeyPlayers keyPlayers{{lineup.spIds[3], {"완투", "끝까지 던집니다."}}};
+
+        const Json header = gameInfoJson("LEAGUE", home, away);
+        EXPECT_EQ(header["homePlayers"][9]["name"], Json(cardOf(world, lineup.spIds[3]).name));
+        EXPECT_EQ(header["awayPlayers"][0]["pos"], Json(away.lineup().startings[0].pos));
+        const Json tactics = tacticInfoJson(world, "PVP", home, away, keyPlayers, {}, true, world.now);
+        EXPECT_EQ(tactics["homeTactics"][0]["first"], tactics["homePlayers"][9]["playerId"]);
+        EXPECT_EQ(ladderMatchJson(world, "LADDER", home, away, keyPlayers, world.now - kMinute)["tacticTimeout"], Json(0));
     });
 }
 

@@ -45,7 +45,10 @@ TEST_F(RosterTest, OnlyALineupThatCanPlayIsSaved) {
     std::swap(changed.rpIds[0], changed.cpIds[0]);
     EXPECT_EQ(save(changed), "SUCCESS");
     EXPECT_EQ(Json(lineup()), Json(changed));
-    EXPECT_TRUE(get(fmt::format("/roster/{}", changed.rpIds[0]))["badBullpen"].asBool());
+    for (const auto& [id, place] : {std::pair{changed.rpIds[0], "RP"}, {changed.cpIds[0], "CP"}}) {
+        const Json pitcher = get(fmt::format("/roster/{}", id));
+        EXPECT_EQ(pitcher["badBullpen"].asBool(), pitcher["pitPos"] != Json(place));
+    }
 }
 
 TEST_F(RosterTest, OnlyOwnPlayersAreLockedAndOnlyTheOwnInventoryIsShown) {
