@@ -5,6 +5,7 @@ from pathlib import Path
 from . import art, fonts, sound
 from .cache import Cache
 from .errors import AssetError, AssetErrors
+from .layout import documents
 from .output import install, read_tree
 
 
@@ -19,6 +20,7 @@ def build(sources, cache):
     scripts = read_tree(sources / "script", "script")
 
     package, pages = art.build_package(pictures, cache)
+    package |= documents.build(sources / "layout", documents.Resources(pictures, pages, set(sounds)), cache)
     package |= {f"fonts/{name}": (fonts.FOLDER / name).read_bytes() for name in (fonts.REGULAR, fonts.BOLD)}
     package |= _under("sound", sounds) | scripts
 

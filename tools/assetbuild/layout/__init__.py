@@ -1,0 +1,1 @@
+"""Layout sources in, the four layout documents out: source, expander, checker, documents."""
