@@ -11,9 +11,11 @@
 --   getAvailableDecks(players, year, teamCode, grade)      the usable decks, and those still lacking players, as
 --                                                          arrays of { year, teamCode, grade, stat, name }
 
+-- The clubs of data/clubs.json, without their towns.
 local CLUB_NAMES = {
-    kia = "광주", lg = "서울", nc = "창원", ob = "청주", sk = "인천", nexen = "고양", doosan = "한강",
-    lotte = "부산", samsung = "대구", sbw = "전주", pacific = "강릉", hanwha = "대전", hyundai = "수원", haitai = "목포",
+    kia = "블레이즈", lg = "코메츠", nc = "터틀스", ob = "아울스", sk = "웨이브스",
+    nexen = "볼츠", doosan = "울브스", lotte = "앵커스", samsung = "크라운스", sbw = "애로우스",
+    pacific = "샤크스", hanwha = "로케츠", hyundai = "피크스", haitai = "폭시스",
 }
 
 -- From the lowest to the highest.

@@ -15,7 +15,7 @@ local CATEGORIES = {
     CAP = { "battingEye", "control" },
 }
 
-local BONUS_BY_TIER = { 1, 2, 4 }
+local BONUS_BY_TIER = { 1, 2, 4, 6, 8 }
 
 function getStats(itemAttrCodes)
     local stats = {}

@@ -25,6 +25,14 @@ Json arrangeLineup(World& world, Team& me, const Request&) {
     return rosterJson(world, me);
 }
 
+Json changeDeck(World& world, Team& me, const Request& request) {
+    Lineup& lineup = rosterOf(world, me).lineup;
+    lineup.deck = {request.integer("deckYear"), request.text("deckTeamCode"), request.text("deckGrade")};
+    if (lineup.deck.grade.empty()) lineup.deck = {};
+    require(isDeckAvailable(world, lineup), "INVALID_ROSTER");
+    return rosterJson(world, me);
+}
+
 Json showPlayer(World& world, Team& me, const Request& request) {
     return playerJson(world, me, request.integer("playerId"));
 }
@@ -47,6 +55,7 @@ const Routes routes{
     {GET, "/roster", showRoster},
     {POST, "/roster/@all", saveLineup},
     {POST, "/roster/@auto", arrangeLineup},
+    {POST, "/roster/@deck", changeDeck},
     {GET, "/roster/{playerId}", showPlayer},
     {POST, "/roster/{playerId}/lock", lockPlayer},
     {GET, "/teams/@me", showOwnTeam},

@@ -1,9 +1,12 @@
+#include "server/base/Script.h"
 #include "server/base/Secrets.h"
+#include "server/base/Text.h"
 #include "server/rules/Catalogue.h"
 #include "server/rules/Items.h"
 #include "server/rules/Lineups.h"
 #include "server/rules/Records.h"
 #include "server/rules/Reward.h"
+#include "server/rules/Scripts.h"
 #include "server/rules/Squad.h"
 #include "server/rules/TeamMaker.h"
 #include "server/rules/WireGames.h"
@@ -79,6 +82,28 @@ TEST_F(RulesTest, TheWorstPartOfAPlayersConditionDecides) {
         EXPECT_EQ(bonus(), -4);
         ace.injuryState = 1;
         EXPECT_EQ(bonus(), -std::lround(printed / 4.0));
+    });
+}
+
+TEST_F(RulesTest, TheScriptsAgreeWithTheDataFiles) {
+    withTeam([](World& world, Team& team) {
+        for (const Item& item : world.tuning<Items>().items) {
+            if (!item.isEquipment()) continue;
+            team.equipped = {{item.category, item.code}};
+            EXPECT_NE(Squad(world, team).itemStats(), Stats{}) << item.code;
+        }
+
+        Script decks(world.site().assetDir / "script/deck.lua", Json::object());
+        for (const Club& club : world.tuning<Clubs>().clubs) {
+            const std::string deckName = decks.call("getDeckInfo", {nullptr, club.code, "C"})[1].asString();
+            EXPECT_EQ(split(deckName, ' ').front(), split(club.name, ' ').back());
+        }
+
+        const std::vector offered(2, &drawCard(world, {.types = {CardType::Monster}}));
+        const TradeOdds plain = tradeOdds(world, offered, false, false);
+        EXPECT_LT(plain.minOverall, plain.maxOverall);
+        EXPECT_GT(plain.monsterProb, 0);
+        EXPECT_GT(tradeOdds(world, offered, false, true).specialProb, plain.specialProb);
     });
 }
 
@@ -163,7 +188,8 @@ TEST_F(RulesTest, GameHeadersNameTheBattersAndWhoseTurnItIsToPitch) {
         EXPECT_EQ(header["awayPlayers"][0]["pos"], Json(away.lineup().startings[0].pos));
         const Json tactics = tacticInfoJson(world, "PVP", home, away, keyPlayers, {}, true, world.now);
         EXPECT_EQ(tactics["homeTactics"][0]["first"], tactics["homePlayers"][9]["playerId"]);
-        EXPECT_EQ(ladderMatchJson(world, "LADDER", home, away, keyPlayers, world.now - kMinute)["tacticTimeout"], Json(0));
+        EXPECT_EQ(ladderMatchJson(world, "LADDER", home, away, keyPlayers, world.now - kMinute)["tacticTimeout"],
+                  Json(0));
     });
 }
 

@@ -51,6 +51,25 @@ TEST_F(RosterTest, OnlyALineupThatCanPlayIsSaved) {
     }
 }
 
+TEST_F(RosterTest, ADeckRaisesItsMembersInTheFirstTeamAndNeedsEnoughOfThem) {
+    const auto deck = [](const char* teamCode, const char* grade) {
+        return Fields{{"deckYear", 0}, {"deckTeamCode", teamCode}, {"deckGrade", grade}};
+    };
+    EXPECT_EQ(send(POST, "/roster/@deck", deck("lg", "S")).code, "INVALID_ROSTER");
+
+    const Lineup firstTeam = lineup();
+    const Json roster = post("/roster/@deck", deck("kia", "C"));
+    int raised = 0;
+    for (const Json& player : roster["players"].items()) {
+        const bool member = player["teamCode"] == Json("kia") && firstTeam.includes(player["playerId"].asInt());
+        EXPECT_EQ(player["deckBufStat"].asInt() > 0, member);
+        raised += player["deckBufStat"].asInt();
+    }
+    const int withDeck = get("/teams/@me")["overall"].asInt();
+    EXPECT_EQ(post("/roster/@deck", deck("", ""))["deckGrade"], Json("null"));
+    EXPECT_EQ(get("/teams/@me")["overall"].asInt(), withDeck - raised);
+}
+
 TEST_F(RosterTest, OnlyOwnPlayersAreLockedAndOnlyTheOwnInventoryIsShown) {
     const std::string path = fmt::format("/roster/{}", lineup().spIds[4]);
     EXPECT_TRUE(post(path + "/lock", {{"lock", true}})["lock"].asBool());
