@@ -41,8 +41,6 @@ Host::Host(const Options& options)
               .smallDevice = options.smallDevice}) {
     FileUtils::setWritablePath(data_.client());
     if (options.seed) Random::seed(*options.seed);
-    shell_.setLoginPlatform(
-        std::make_shared<LocalPlatform>(shell_, std::make_unique<PortableHttpService>(), platformDialogs(shell_)));
     shell_.setLoginPlatform(std::make_shared<LocalPlatform>(
         shell_.serverUrl(), shell_.hostSettings(), std::make_unique<PortableHttpService>(), platformDialogs(shell_)));
     Shell::install(&shell_);
