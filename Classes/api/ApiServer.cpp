@@ -11,17 +11,14 @@
 #include "kiv/http/Url.h"
 #include "kiv/msg/MsgManager.h"
 #include "kiv/ui/UIManager.h"
-#include "kiv/util/KivUtils.h"
 #include "popup/ServerErrorPopup.h"
 #include "popup/UnknownErrorPopup.h"
-#include "shell/Shell.h"
 
 namespace dugout {
 namespace {
 
 constexpr int kConnectTimeoutMs = 15000;
 constexpr int kReadTimeoutMs = 30000;
-constexpr int kPingPeriodMs = 500;
 
 // Such as "GET /shop". Secrets travel only in headers and form fields, so this may be logged.
 std::string describe(const HttpRequest& request) {
@@ -44,12 +41,7 @@ ApiServer* ApiServer::getInstance() {
     return pInstance;
 }
 
-ApiServer::ApiServer() : client_(HttpClientFactory::newInstance(kConnectTimeoutMs, kReadTimeoutMs)) {
-    // These phones let the radio doze in the middle of a request.
-    if (const std::string model = KivUtils::getModel(); model == "iPhone5,1" || model == "iPhone5,2") {
-        client_->setHelper(Shell::current().serverUrl() + "/korvath/html/ping.html", kPingPeriodMs);
-    }
-    client_->start();
+ApiServer::ApiServer() : client_(HttpClientFactory::newStartedInstance(kConnectTimeoutMs, kReadTimeoutMs)) {
     UIManager::sharedManager()->setBadDataHandler({this, &ApiServer::reportBadReply});
 }
 

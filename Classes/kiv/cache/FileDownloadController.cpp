@@ -8,14 +8,12 @@
 #include "engine/file/FileUtils.h"
 #include "kiv/http/HttpClientFactory.h"
 #include "kiv/util/KivUtils.h"
-#include "shell/Shell.h"
 
 namespace dugout {
 namespace {
 
 constexpr int kConnectTimeoutMs = 5000;
 constexpr int kReadTimeoutMs = 120000;
-constexpr int kPingPeriodMs = 500;
 
 std::string withTimestamp(const std::string& url) {
     return fmt::format("{}{}_ts_={}", url, url.find('?') == std::string::npos ? '?' : '&', Clock::nowMs());
@@ -35,11 +33,7 @@ FileDownloadController::~FileDownloadController() {
 
 bool FileDownloadController::init(FileDownloadDelegate* delegate) {
     delegate_ = delegate;
-    client_ = HttpClientFactory::newInstance(kConnectTimeoutMs, kReadTimeoutMs);
-    if (const std::string model = KivUtils::getModel(); model == "iPhone5,1" || model == "iPhone5,2") {
-        client_->setHelper(Shell::current().serverUrl() + "/korvath/html/ping.html", kPingPeriodMs);
-    }
-    client_->start();
+    client_ = HttpClientFactory::newStartedInstance(kConnectTimeoutMs, kReadTimeoutMs);
     return true;
 }
 

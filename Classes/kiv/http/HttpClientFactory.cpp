@@ -13,4 +13,15 @@ std::unique_ptr<HttpClient> HttpClientFactory::newInstance(int connectTimeoutMs,
     return std::make_unique<IOSHttpClient>(connectTimeoutMs, readTimeoutMs);
 }
 
+std::unique_ptr<HttpClient> HttpClientFactory::newStartedInstance(int connectTimeoutMs, int readTimeoutMs) {
+    constexpr int kPingPeriodMs = 500;
+    std::unique_ptr<HttpClient> client = newInstance(connectTimeoutMs, readTimeoutMs);
+    // These phones let the radio doze in the middle of a request.
+    if (const std::string model = Shell::current().model(); model == "iPhone5,1" || model == "iPhone5,2") {
+        client->setHelper(Shell::current().serverUrl() + "/korvath/html/ping.html", kPingPeriodMs);
+    }
+    client->start();
+    return client;
+}
+
 }  // namespace dugout
