@@ -47,11 +47,11 @@ def sky(light, chance):
 
 
 def floodlight(light, x):
-    yield f'<rect x="{x - 3}" y="130" width="6" height="90" fill="{light.stands}"/>'
-    yield f'<rect x="{x - 40}" y="102" width="80" height="40" rx="6" fill="{light.stands}"/>'
-    yield f'<circle cx="{x}" cy="122" r="150" fill="url(#glow)" opacity="{light.lamps}"/>'
+    yield f'<rect x="{x - 3}" y="150" width="6" height="90" fill="{light.stands}"/>'
+    yield f'<rect x="{x - 40}" y="128" width="80" height="40" rx="6" fill="{light.stands}"/>'
+    yield f'<circle cx="{x}" cy="148" r="150" fill="url(#glow)" opacity="{light.lamps}"/>'
     for lamp in range(8):
-        place = f'cx="{x - 27 + lamp % 4 * 18}" cy="{113 + lamp // 4 * 18}"'
+        place = f'cx="{x - 27 + lamp % 4 * 18}" cy="{139 + lamp // 4 * 18}"'
         yield f'<circle {place} r="6.5" fill="#FFF8E0" opacity="{0.4 + light.lamps * 0.8:.2f}"/>'
 
 

@@ -308,24 +308,25 @@ def _in_menu(tag, attrs, place, context, *children):
         attrs["btnId"] = attrs.pop("id")
     if context.in_menu:
         return make(tag, place.attrs() | attrs, *children)
-    if "name" in attrs:
-        menu["name"] = attrs.pop("name")
+    menu["name"] = attrs.pop("name", None)
     return make("priorityMenu", place.attrs() | menu, make(tag, attrs, *children, w=place.w, h=place.h))
 
 
 class _Caption:
     """The text and icon of a button, centred together."""
 
-    def __init__(self, attrs, width, height):
+    def __init__(self, expander, attrs, width, height):
         self.width, self.height = width, height
         self.text, self.icon = attrs.pop("text", None), attrs.pop("icon", None)
         self.size = int(attrs.pop("size", 26 if height >= 58 else 20 if height >= 44 else 18))
         self.color = attrs.pop("color", None)
+        self.icon_is_white = set(re.findall(r"#\w+", expander.icons.get(self.icon, ""))) <= {"#fff"}
 
     def elements(self, color, disabled=False):
         color = color if disabled else self.color or color
         icon_size = (self.size + 6 if self.text else int(min(self.width, self.height) * 0.6)) // 2 * 2
-        icon_attrs = {"src": self.icon, "size": icon_size, "color": color, "x": "center"}
+        tint = color if self.icon_is_white or disabled else None
+        icon_attrs = {"src": self.icon, "size": icon_size, "color": tint, "x": "center"}
         label = {"value": self.text, "size": self.size, "bold": True, "color": color, "align": "center"}
         if not self.text:
             return [make("icon", icon_attrs)] if self.icon else []
@@ -343,7 +344,7 @@ def button(expander, attrs, children, context):
     size = place.fixed_size()
     look = _take_look(attrs, attrs.pop("kind", "normal"))
     off = look if look.top == "clear" else theme.style("disabled")._replace(radius=look.radius)
-    caption = _Caption(attrs, *size)
+    caption = _Caption(expander, attrs, *size)
     children = _padded(attrs, children)
 
     if _choice(attrs, "as", ("extMenuItem", "highlightButton"), "extMenuItem") == "highlightButton":
@@ -389,7 +390,7 @@ def tab(expander, attrs, children, context):
         raise ValueError("belongs inside <tabs> or <buttons>")
     place = take_box(attrs, context)
     size = place.fixed_size()
-    caption = _Caption(attrs, *size)
+    caption = _Caption(expander, attrs, *size)
     default = "radioButton" if "id" in attrs else "extRadioButton"
     if _choice(attrs, "as", ("extRadioButton", "radioButton"), default) == "radioButton":
         # One caption serves both states, so the selected look is one on which light text reads.
@@ -416,7 +417,7 @@ def _two_state(expander, attrs, context, icons, icon_size, width):
         attrs["offFilename"], attrs["onFilename"] = (expander.frame(Icon(each, size)) for each in icons)
         caption = make("text", caption.attrs | {"x": size + 6}) if label else None
         return _in_menu("toggleButton", attrs, place, context, caption)
-    height = icon_size if icon_size <= 44 else 44
+    height = min(icon_size, 44)  # a switch is wider than it is high
     faces = (make("node", {}, make("icon", src=each, size=icon_size, h=height), caption) for each in icons)
     return _in_menu("extToggleButton", attrs, place, context, *faces)
 

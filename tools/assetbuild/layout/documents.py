@@ -59,7 +59,7 @@ def _compile(folder, pictures, cache):
     texts = {path: path.read_bytes() for path in source_files(folder, "*.xml")}
     defines = _collect_defines(texts, kinds)
     loaders = {name: f"{each.document}.{name}" for name, each in pictures.atlas_options.items() if each.optional}
-    common = digest(_CODE, kinds, [each.to_xml() for each in defines.values()], sorted(pictures.icons), loaders)
+    common = digest(_CODE, kinds, [each.to_xml() for each in defines.values()], pictures.icons, loaders)
 
     def compile_file(path):
         expander = Expander(kinds, defines, pictures.icons)

@@ -33,7 +33,7 @@ _ESCAPES = {'"': "&quot;", "\n": "&#10;"}
 def to_text(value):
     if isinstance(value, bool):
         return "true" if value else "false"
-    return f"{round(value, 4):g}" if isinstance(value, float) else str(value)
+    return f"{round(value, 4):.10g}" if isinstance(value, float) else str(value)
 
 
 def make(tag, attrs=None, /, *children, **more):

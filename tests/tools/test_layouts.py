@@ -1,0 +1,107 @@
+import shutil
+import tempfile
+import unittest
+from pathlib import Path
+from xml.etree import ElementTree
+
+from assetbuild import art
+from assetbuild.cache import Cache
+from assetbuild.errors import AssetError, AssetErrors
+from assetbuild.layout import documents
+
+LAYOUTS = Path(__file__).parents[2] / "assets/layout"
+
+
+class LayoutsTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        shutil.copytree(LAYOUTS / "kit", self.folder / "layout/kit")
+        shutil.copy(LAYOUTS / "elements.txt", self.folder / "layout")
+
+    def build(self, text, document="qor"):
+        """The text starts on line 2 of its file."""
+        path = self.folder / "layout" / document / "a.xml"
+        path.parent.mkdir(exist_ok=True)
+        path.write_text(f"<layouts>\n{text}</layouts>")
+        pictures = art.Art()
+        pictures.frame("card/a.png", "")
+        pictures.frame("rare/a.png", "")
+        pictures.atlas("rare", optional=True)
+        resources = documents.Resources(pictures, {"card": ["card"], "rare": ["rare"]}, {"click.wav"})
+        self.files = documents.build(self.folder / "layout", resources, Cache(self.folder / "cache"))
+        return ElementTree.fromstring(self.files["ui_qor.xml"]).find("*[@name]")
+
+    def test_placement(self):
+        cases = {
+            "": (None, None, "200", "100"),
+            'right="10" bottom="0" w="50" h="20"': ("140", "80", "50", "20"),
+            'x="center" y="H / 4" w="25%" h="10"': ("75", "25", "50", "10"),
+            'inset="8"': ("8", "8", "184", "84"),
+        }
+        for attrs, expected in cases.items():
+            with self.subTest(attrs):
+                (node,) = self.build(f'<box name="a" w="200" h="100"><box {attrs}/></box>')
+                self.assertEqual(tuple(map(node.get, ("x", "y", "width", "height"))), expected)
+
+    def test_components_loops_and_slots_keep_their_own_variables(self):
+        root = self.build(
+            """<define name="cell" i="7"><box w="50" h="20" tag="{i}"><slot/></box></define>
+            <box name="a" w="200" h="100">
+              <for i="1..2"><cell right="i * 50"><text value="$name{i}" x="W - 30"/></cell></for>
+            </box>"""
+        )
+        found = [(cell.get("x"), cell.get("tag"), cell[0].get("string"), cell[0].get("x")) for cell in root.findall("node")]
+        self.assertEqual(found, [("100", "7", "$name1", "20"), ("50", "7", "$name2", "20")])
+
+    def test_conditions_and_samples_have_the_type_that_is_read(self):
+        root = self.build(
+            """<box name="a"><test n="3" shown="3" on="true"/>
+              <box if="$n != 2" tag="1"/><else if="$mode == READY"><box tag="2"/></else>
+              <text if="!$on" value="${shown} ${other}"/>
+            </box>"""
+        )
+        self.assertEqual(root.find("csEquals[@rvalue='2']/csFalse/node").get("tag"), "1")
+        self.assertEqual(root.find("csEquals/csTrue/csStrEquals[@rvalue='READY']/csTrue/node").get("tag"), "2")
+        self.assertIsNotNone(root.find("csBoolEquals/csFalse/label"))
+        samples = {each.get("key"): each.tag for each in root.find("testSet")}
+        self.assertEqual(samples, {"n": "intValue", "shown": "strValue", "on": "boolValue", "other": "strValue"})
+
+    def test_a_button_in_a_popups_list_lets_the_list_see_its_touches(self):
+        root = self.build('<popup name="a" ok="OK"><list><row><button text="A" id="a"/></row></list></popup>')
+        inner, outer = (menu.attrib for menu in root.iter("priorityMenu"))
+        self.assertEqual([inner[key] for key in ("priority", "checkParent", "swallowTouches")], ["$priority", "true", "false"])
+        self.assertEqual((outer["priority"], outer.get("swallowTouches")), ("$priority", None))
+
+    def test_an_optional_atlas_is_loaded_by_the_definition_that_uses_it(self):
+        root = self.build('<box name="a"><sprite filename="rare/a.png"/></box>')
+        self.assertEqual(root.find("textureAtlasLoader").get("namespace"), "qor.rare")
+
+    def test_shared_definitions_are_in_every_document_and_may_use_only_the_titles_atlases(self):
+        self.build('<alert name="a" text="hello"/>', "shared")
+        for name in documents.DOCUMENTS:
+            self.assertIn(b'name="a"', self.files[f"ui_{name}.xml"])
+            self.assertEqual(b'namespace="kit"' in self.files[f"ui_{name}.xml"], name == "qorTitle")
+        with self.assertRaisesRegex(AssetErrors, "which qorTitle lacks"):
+            self.build('<sprite name="a" filename="card/a.png"/>', "shared")
+
+    def test_mistakes_are_reported_with_their_line(self):
+        cases = {
+            '<sprite filename="card/b.png"/>': "unknown frame",
+            """<sprite filename="card/${on?a:b}.png"/>""": "unknown frame card/b.png",
+            '<sprite filename="card/${code}.png"/>': "needs a sample",
+            '<refNode target="qorLive.a"/>': "unknown target",
+            '<actSound effect="boo.wav"/>': "unknown sound",
+            "<buton/>": "no known element",
+            '<pill text="a" colour="red"/>': "no attribute colour",
+            '<text value="a" color="mauve"/>': "unknown colour",
+            '<text value="Hello $name"/>': "inside a text",
+            '<text value="much too long for it" w="40"/>': "does not fit",
+            '<box x="$x"/>': "cannot take a",
+            "<pill/>": "needs text",
+            '<box if="$a > 1"/>': "no condition",
+            "<loop/>": "without end",
+            '</box><box name="a">': "already defined",
+        }
+        for element, message in cases.items():
+            with self.subTest(element), self.assertRaisesRegex((AssetError, AssetErrors), f"a.xml:3: .*{message}"):
+                self.build(f'<define name="loop"><loop/></define><box name="a" w="200" h="100">\n{element}</box>')
