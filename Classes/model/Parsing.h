@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,13 @@ inline std::string readText(const JSONNode& node, std::string_view key) {
 // The same for a key that may be absent.
 inline std::string readOptionalText(const JSONNode& node, std::string_view key) {
     return node.has(key) ? readText(node, key) : std::string();
+}
+
+// The enumerator whose number is the text's place among the codes, else `other`.
+template <class Enum>
+Enum readEnum(const JSONNode& value, std::initializer_list<std::string_view> codes, Enum other) {
+    const auto found = std::find(codes.begin(), codes.end(), value.asString());
+    return found == codes.end() ? other : static_cast<Enum>(found - codes.begin());
 }
 
 // The records of an array that may be absent or null.

@@ -1,0 +1,10 @@
+#include "model/CorePlayerList.h"
+
+#include "model/Player.h"
+#include "model/Parsing.h"
+
+namespace dugout {
+
+CorePlayerList::CorePlayerList(const JSONNode& node) : teamCode(node["teamCode"].asString()), fielders(readOptionalList<Player>(node, "fielders")), pitchers(readOptionalList<Player>(node, "pitchers")) {}
+
+}  // namespace dugout

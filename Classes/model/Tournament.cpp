@@ -1,0 +1,42 @@
+#include "model/Tournament.h"
+
+#include <algorithm>
+#include "engine/file/JSONNode.h"
+
+namespace dugout {
+namespace {
+
+constexpr int kMaxIntExponent = 30;
+
+int64_t toMs(int seconds) { return int64_t{seconds} * 1000; }
+
+}  // namespace
+
+Tournament::Tournament(const JSONNode& node) : year(node["year"].asInt()), no(node["no"].asInt()), baseDate(node["baseDate"].asLong()), totalStartDate(node["totalStartDate"].asLong()), totalEndDate(node["totalEndDate"].asLong()), firstApplyTime(node["firstApplyTime"].asInt()), firstApplyPeriod(node["firstApplyPeriod"].asInt()), secondApplyTime(node["secondApplyTime"].asInt()), playingPeriod(node["playingPeriod"].asInt()), roundPeriod(node["roundPeriod"].asInt()), maxRoundNo(node["maxRoundNo"].asInt()), typeName(node["typeName"].asString()), startHour(node["startHour"].asInt()), dateStr(node["dateStr"].asString()), today(node["today"].asBool()), tmTypeCode(node.getString("tmTypeCode")) {}
+
+Tournament::Status Tournament::getStatus(int64_t now) const {
+    if (now < totalStartDate) return Status::FIRST_APPLY_WAIT;
+    if (now >= totalEndDate) return Status::FINISHED;
+    if (now < baseDate) {
+        if (now >= baseDate - toMs(secondApplyTime)) return Status::SECOND_APPLY;
+        return now < totalStartDate + toMs(firstApplyPeriod) ? Status::FIRST_APPLY : Status::SECOND_APPLY_WAIT;
+    }
+    const int64_t elapsed = now - baseDate;
+    if (roundPeriod <= 0 || elapsed / toMs(roundPeriod) >= maxRoundNo) return Status::REWARD;
+    return elapsed % toMs(roundPeriod) < toMs(playingPeriod) ? Status::PLAYING : Status::ROUND_END;
+}
+
+const char* Tournament::getStatusName(Status status) {
+    static constexpr const char* kNames[] = {"FIRST_APPLY_WAIT", "FIRST_APPLY", "SECOND_APPLY_WAIT", "SECOND_APPLY", "PLAYING", "ROUND_END", "REWARD", "REWARD"};
+    return kNames[static_cast<size_t>(status)];
+}
+
+int Tournament::getRoundNo(int64_t now) const {
+    if (now < baseDate) return -1;
+    if (roundPeriod <= 0) return maxRoundNo;
+    return static_cast<int>(std::min<int64_t>((now - baseDate) / toMs(roundPeriod) + 1, maxRoundNo));
+}
+
+int Tournament::getMaxSlotNo(int round) const { return 1 << std::clamp(maxRoundNo - round + 1, 0, kMaxIntExponent); }
+
+}  // namespace dugout

@@ -1,0 +1,52 @@
+#include "util/GameUtils.h"
+
+#include <fmt/format.h>
+#include "kiv/ui/NodeContext.h"
+#include "model/Team.h"
+#include "model/live/GameResult.h"
+#include "model/live/ScoreBoard.h"
+
+namespace dugout::GameUtils {
+namespace {
+
+void putTotals(NodeContext* ctx, const std::string& prefix, const ScoreBoard::Side& side) {
+    ctx->putIntAsStr(prefix + 'R', side.runs);
+    ctx->putIntAsStr(prefix + 'H', side.hits);
+    ctx->putIntAsStr(prefix + 'E', side.errors);
+    ctx->putIntAsStr(prefix + 'B', side.walks);
+}
+
+std::string getCellText(const ScoreBoard& board, const ScoreBoard::Side& side, int inning) {
+    if (!board.isPlayed(inning)) return " ";
+    const int runs = side.getInning(inning);
+    return runs == ScoreBoard::kNotPlayed ? "-" : std::to_string(runs);
+}
+
+}  // namespace
+
+void setContextForGame(NodeContext* ctx, const GameResult& result) {
+    ctx->putStr("homeTeamName", result.homeTeam->teamName);
+    ctx->putStr("homeBadgeCode", result.homeTeam->badgeCode);
+    ctx->putStr("awayTeamName", result.awayTeam->teamName);
+    ctx->putStr("awayBadgeCode", result.awayTeam->badgeCode);
+}
+
+void setContextForScoreBoard(NodeContext* ctx, const GameResult& result, const ScoreBoard& board) {
+    setContextForGame(ctx, result);
+    for (int inning = 1; inning <= ScoreBoard::kMaxInnings; ++inning) {
+        ctx->putStr(fmt::format("sbUp{}", inning), getCellText(board, board.away, inning));
+        ctx->putStr(fmt::format("sbDown{}", inning), getCellText(board, board.home, inning));
+    }
+    putTotals(ctx, "sbUp", board.away);
+    putTotals(ctx, "sbDown", board.home);
+}
+
+void setContextForResult(NodeContext* ctx, const GameResult& result) {
+    ctx->putIntAsStr("homeScore1", result.homeScore / 10);
+    ctx->putIntAsStr("homeScore2", result.homeScore % 10);
+    ctx->putIntAsStr("awayScore1", result.awayScore / 10);
+    ctx->putIntAsStr("awayScore2", result.awayScore % 10);
+    ctx->putInt("winStatus", static_cast<int>(result.winStatus));
+}
+
+}  // namespace dugout::GameUtils
