@@ -16,9 +16,13 @@
 namespace dugout::drive {
 namespace {
 
-Director* director() { return Director::sharedDirector(); }
+Director* director() {
+    return Director::sharedDirector();
+}
 
-std::string bareName(const std::string& name) { return name.substr(name.find('.') + 1); }
+std::string bareName(const std::string& name) {
+    return name.substr(name.find('.') + 1);
+}
 
 bool isWithin(const Node* node, const Node* ancestor) {
     while (node && node != ancestor) node = node->getParent();
@@ -70,8 +74,7 @@ Screen::Screen() {
     if (Node* overlay = director()->getOverlay()) collect(overlay, window);
     for (Button& button : buttons_) {
         for (const Text& text : texts_) {
-            // A pressed look may lie over the normal one and repeat its label.
-            if (!isWithin(text.node, button.node) || button.text == text.text) continue;
+            if (!isWithin(text.node, button.node)) continue;
             button.text += (button.text.empty() ? "" : " ") + text.text;
         }
     }
@@ -84,18 +87,25 @@ void Screen::collect(Node* node, Rect clip) {
     if (const Rect box = node->worldBounds().intersection(clip); !box.empty()) {
         const auto* label = dynamic_cast<const LabelProtocol*>(node);
         const auto* colored = dynamic_cast<const ColorProtocol*>(node);
-        if (label && !label->getString().empty() && !(colored && colored->getOpacity() == 0)) {
-            texts_.push_back({node, label->getString(), box});
-        }
+        if (label && !(colored && colored->getOpacity() == 0)) addText({node, label->getString(), box});
         addIfReachable(node, box);
     }
     for (const Ref<Node>& child : node->getChildren()) collect(child, clip);
 }
 
+void Screen::addText(Text text) {
+    // Layouts hold room with wide blanks, and a pressed look lies over the normal one and repeats its label.
+    const bool blank = text.text.find_first_not_of(" \u3000") == std::string::npos;
+    const bool repeated =
+        !texts_.empty() && texts_.back().text == text.text && !texts_.back().box.intersection(text.box).empty();
+    if (!blank && !repeated) texts_.push_back(std::move(text));
+}
+
 void Screen::addIfReachable(Node* node, const Rect& box) {
     // Only touch handlers, their children and their children's contents are ever a target.
     const Node* handler = node;
-    for (int up = 0; up < 2 && handler && !dynamic_cast<const TouchDelegate*>(handler); ++up) handler = handler->getParent();
+    for (int up = 0; up < 2 && handler && !dynamic_cast<const TouchDelegate*>(handler); ++up)
+        handler = handler->getParent();
     if (!dynamic_cast<const TouchDelegate*>(handler)) return;
 
     // A row's middle may be taken by a button on it.

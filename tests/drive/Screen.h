@@ -52,6 +52,7 @@ public:
 
 private:
     void collect(Node* node, Rect clip);
+    void addText(Text text);
     void addIfReachable(Node* node, const Rect& box);
 
     std::vector<Text> texts_;
