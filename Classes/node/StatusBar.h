@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "api/ApiCallback.h"
+#include "engine/scene/Node.h"
+#include "kiv/msg/MsgManager.h"
+#include "model/Refillable.h"
+
+namespace dugout {
+
+class NodeContext;
+
+// The strip at the top of a scene: the team, its energy and tickets, AP and cash. It follows the current team by
+// itself; a new name, badge or roster needs `refresh`. It is also what leads back to the main screen.
+class StatusBar : public Node, public ApiCallbackProtocol, public MsgListenerProtocol {
+public:
+    static constexpr int kSceneTag = 1000;
+
+    // Null without a current team and roster.
+    static StatusBar* create() { return make<StatusBar>(); }
+    bool init();
+    // The running scene's, or null.
+    static StatusBar* sharedStatusBar();
+    // Refreshes the running scene's, if it has one.
+    static void refreshShared();
+
+    void refresh();
+    void slideUp();
+    void slideDown();
+    // Switches the taps. The way to the main screen by button id stays open.
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+
+    void showNavi(const std::string& location);
+    void hideNavi() { showNavi({}); }
+
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    void visit() override;
+
+private:
+    // Energy or tickets.
+    struct Counter {
+        int labelTag, maxLabelTag, panelTag, progressTag;
+        Refillable shown{};
+    };
+
+    void putCounter(NodeContext& ctx, const std::string& name, const std::string& maxName, const Counter& counter);
+    // Both are true when the number rose.
+    bool follow(Counter& counter, const Refillable& current);
+    bool follow(int& shown, int current, int labelTag);
+    void showRefill(const Counter& counter);
+    void showRefillPanel(const Counter& counter);
+
+    void onButtonClick(const Msg& msg);
+    void onLogoTouch();
+    bool mainJob();
+    void processMain(const JSONNode& data);
+    void endMainJob();
+
+    Counter energy_{20042, 20043, 20048, 20050};
+    Counter ticket_{20044, 20045, 20049, 20051};
+    int ap_ = 0;
+    int cash_ = 0;
+    bool enabled_ = true;
+};
+
+}  // namespace dugout
