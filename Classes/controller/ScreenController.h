@@ -26,6 +26,8 @@ protected:
     // The back key leads to the main screen; does nothing. Otherwise it presses "mbBackBtn".
     void useMainBack() { mainBack_ = true; }
     void blockBack() { backBlocked_ = true; }
+    // The back key asks whether to quit the game.
+    void quitOnBack() { quitOnBack_ = true; }
     void useCenterButtons(std::string layout, NodeContext ctx = {});
     // A child of "qor.menuBarButtons". Called while on the scene, it replaces the button at once.
     void useRightButton(std::string name, NodeContext ctx = {});
@@ -42,11 +44,13 @@ private:
     };
 
     void showButtons();
+    void confirmQuit(const Msg& msg);
 
     std::optional<Buttons> center_;
     std::optional<Buttons> right_;
     bool mainBack_ = false;
     bool backBlocked_ = false;
+    bool quitOnBack_ = false;
 };
 
 }  // namespace dugout
