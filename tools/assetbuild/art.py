@@ -109,12 +109,12 @@ def build_package(art, cache):
     return files, pages
 
 
-def _both_sets(cache, path, svg):
+def _both_sets(cache, path, svg, encode=raster.encode):
     def make():
         image = raster.decode(raster.rasterise(cache, path, svg))
-        return {f"{each.folder}/{path}": raster.encode(raster.at(each, image)) for each in raster.RESOLUTIONS}
+        return {f"{each.folder}/{path}": encode(raster.at(each, image)) for each in raster.RESOLUTIONS}
 
-    return cache.get(("image", _CODE, path, svg), make)
+    return cache.get(("image", _CODE, path, svg, encode.__name__), make)
 
 
 def build_storage(art, cache):
@@ -137,7 +137,7 @@ def build_storage(art, cache):
 
 
 def _zip_both_sets(cache, svgs):
-    pictures = raster.in_parallel(lambda item: _both_sets(cache, *item), sorted(svgs.items()))
+    pictures = raster.in_parallel(lambda item: _both_sets(cache, *item, raster.encode_small), sorted(svgs.items()))
     zips = {}
     for resolution in raster.RESOLUTIONS:
         stream = io.BytesIO()

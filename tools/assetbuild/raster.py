@@ -20,6 +20,7 @@ class Resolution(NamedTuple):
 HALF = Resolution("iphone", "IPHONE", 2)
 FULL = Resolution("iphonehd", "IPHONE_RETINA", 1)
 RESOLUTIONS = (HALF, FULL)
+PALETTE_SIZE = 128
 
 
 def decode(png):
@@ -31,6 +32,13 @@ def decode(png):
 def encode(image):
     stream = io.BytesIO()
     image.save(stream, "PNG", compress_level=3)
+    return stream.getvalue()
+
+
+def encode_small(image):
+    """With a palette, which flat illustration does not show and which saves two thirds of a download."""
+    stream = io.BytesIO()
+    image.convert("RGBA").quantize(PALETTE_SIZE, Image.Quantize.LIBIMAGEQUANT).save(stream, "PNG")
     return stream.getvalue()
 
 
