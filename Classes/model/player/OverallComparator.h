@@ -1,0 +1,24 @@
+#pragma once
+
+#include <utility>
+
+#include "model/Player.h"
+
+namespace dugout {
+
+// Orders pointers to players, plain or shared, by overall and then by type.
+//
+//     std::stable_sort(players.begin(), players.end(), OverallComparator{});
+struct OverallComparator {
+    bool descending = true;
+    StatType statType = StatType::CURRENT;
+
+    template <class Pointer>
+    bool operator()(const Pointer& a, const Pointer& b) const {
+        const std::pair first{a->getOverall(statType), a->playerType};
+        const std::pair second{b->getOverall(statType), b->playerType};
+        return descending ? second < first : first < second;
+    }
+};
+
+}  // namespace dugout
