@@ -16,6 +16,7 @@ CLICK = "click.wav"
 MIN_TEXT_SIZE = 14
 # Larger surfaces are two ends and a stretched middle, which costs nodes but next to no atlas area.
 MAX_WHOLE_AREA = 9000
+CARD_SIZES = {"small": (80, 100), "large": (96, 124), "big": (280, 400)}
 _ANCHORS = {"left": 0, "center": 0.5, "right": 1}
 
 COMPONENTS = {}
@@ -121,6 +122,16 @@ def icon(expander, attrs, children, context):
         raise ValueError(f'unknown icon "{source}"; there are {", ".join(sorted(expander.icons))}')
     _centre_unless_placed(attrs)
     return make("sprite", attrs, *children, filename=expander.frame(Icon(source, size)), w=size, h=size)
+
+
+@component("playerCard")
+def player_card(expander, attrs, children, context):
+    """A preview has no players, so it gets a sample in the card's place."""
+    size = _choice(attrs, "size", CARD_SIZES, "large")
+    place = take_box(attrs, context, *CARD_SIZES[size]).attrs()
+    card = make(f"{size}PlayerCard", {"player": "$player", "mode": "ALL"} | place | attrs, *children)
+    sample = make("refNode", place, target=f"qor.{size}PlayerCard_sample")
+    return make("with", {}, card, make("csTest", {}, sample))
 
 
 # Text
