@@ -1,6 +1,8 @@
 #include "GameApplication.h"
 
 #include "DisplayProfile.h"
+#include "api/ApiServer.h"
+#include "core/GameContext.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/file/FileUtils.h"
 #include "engine/render/GraphicsLimits.h"
@@ -9,6 +11,8 @@
 #include "kiv/storage/KivUserDefault.h"
 #include "kiv/util/KivUtils.h"
 #include "kiv/util/SoundPlayerUtils.h"
+#include "scene/TitleScene.h"
+#include "util/LocalPushManager.h"
 
 namespace dugout {
 namespace {
@@ -36,8 +40,10 @@ bool GameApplication::applicationDidFinishLaunching() {
     IOSHttpClient::globalInit();
     AudioEngine::sharedEngine()->setBackgroundMusicVolume(kVolume);
     AudioEngine::sharedEngine()->setEffectsVolume(kVolume);
+    ApiServer::getInstance();
+    GameContext::getInstance()->setClientVer(GameApi::kClientVersion);
     if (!KivUserDefault::sharedUserDefault()->getBoolForKey("screenOff")) KivUtils::setKeepScreenOn(true);
-    director->runWithScene(Scene::create());
+    director->runWithScene(TitleScene::scene(true));
     return true;
 }
 
@@ -47,6 +53,7 @@ void GameApplication::applicationDidEnterBackground() {
     director->pause();
     SoundPlayerUtils::getInstance()->stopEffect();
     AudioEngine::sharedEngine()->pauseBackgroundMusic();
+    LocalPushManager::sharedManager()->registerRefillablePushes();
 }
 
 void GameApplication::applicationWillEnterForeground() {
@@ -54,6 +61,8 @@ void GameApplication::applicationWillEnterForeground() {
     director->resume();
     director->startAnimation();
     AudioEngine::sharedEngine()->resumeBackgroundMusic();
+    GameContext* game = GameContext::getInstance();
+    if (!game->isPreventAuthRefresh()) game->setAuthRefresh(true);
 }
 
 }  // namespace dugout

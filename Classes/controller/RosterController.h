@@ -16,6 +16,8 @@ class RosterController : public ScreenController {
 public:
     using ScreenController::init;
 
+    void onEnter() override;
+
 protected:
     // For the subclass's own `init`. False without a roster.
     bool init(NodeContext* ctx, std::string cardMode);
@@ -36,6 +38,7 @@ private:
     void setContextForPitchers(NodeContext* ctx);
     int getNextSpNo() const;
     void showPlayers(const std::string& layoutName, NodeContext* ctx);
+    void showAverages();
     void onDeckHelpClick();
 
     std::shared_ptr<TeamRoster> roster_;

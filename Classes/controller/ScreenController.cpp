@@ -5,11 +5,13 @@
 #include "kiv/scene/KivScene.h"
 #include "kiv/ui/UIManager.h"
 #include "node/MenuBar.h"
+#include "popup/QuitConfirm.h"
 
 namespace dugout {
 
 void ScreenController::onEnter() {
     KivController::onEnter();
+    if (quitOnBack_) MsgManager::getInstance()->subscribe(MsgId::kBackKey, this, &ScreenController::confirmQuit);
     MenuBar* bar = MenuBar::sharedMenuBar();
     if (!bar) return;
     if (mainBack_) bar->setMainBackButton(true);
@@ -52,6 +54,10 @@ void ScreenController::showButtons() {
     MenuBar* bar = isRunning() ? MenuBar::sharedMenuBar() : nullptr;
     if (bar && center_) bar->setCenterButtons(center_->name, &center_->ctx);
     if (bar && right_) bar->setRightButton("qor.menuBarButtons", right_->name, &right_->ctx);
+}
+
+void ScreenController::confirmQuit(const Msg&) {
+    QuitConfirm::popup();
 }
 
 void ScreenController::setText(int tag, const std::string& text) {

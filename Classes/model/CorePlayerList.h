@@ -16,6 +16,9 @@ struct CorePlayerList {
     std::string teamCode;
     std::vector<std::shared_ptr<Player>> fielders;
     std::vector<std::shared_ptr<Player>> pitchers;
+    // The choices; 0 until they are made.
+    int coreBatId = 0;
+    int corePitId = 0;
 };
 
 }  // namespace dugout

@@ -1,0 +1,93 @@
+#include "api/GameApi.h"
+#include "controller/RosterController.h"
+#include "controller/startup/RealTeamSelectController.h"
+#include "controller/startup/SessionReply.h"
+#include "controller/startup/Welcome.h"
+#include "core/GameConstant.h"
+#include "core/GameContext.h"
+#include "engine/scene/Director.h"
+#include "kiv/ui/UIManager.h"
+#include "kiv/util/Analytics.h"
+#include "model/CorePlayerList.h"
+#include "model/TeamRoster.h"
+#include "node/CardMode.h"
+#include "scene/MainScene.h"
+#include "scene/SceneParts.h"
+#include "scene/TitleScene.h"
+
+namespace dugout {
+namespace {
+
+void openMainScene(Node* view) {
+    Director::sharedDirector()->replaceScene(MainScene::scene(view));
+}
+
+// The first step of registration: the club.
+class RegisterController : public RealTeamSelectController {
+public:
+    using RealTeamSelectController::process;
+
+    bool init(NodeContext* ctx) override {
+        const bool isGuest = GameContext::getInstance()->getAuthType() == AuthType::GUEST;
+        ctx->putBool("isGuest", isGuest);
+        putBtnHandler("mbBackBtn", &RegisterController::onBackClick);
+        putBtnHandler("mbSelectBtn", &RegisterController::onSelectClick);
+        if (!isGuest) blockBack();
+        useRightButton("selectBtn");
+        quitOnBack();
+        return RealTeamSelectController::init(ctx);
+    }
+
+    void onEnter() override {
+        RealTeamSelectController::onEnter();
+        Analytics::setScene("selectTeam");
+        showWelcome({"1", "2"});
+    }
+
+    // For a registration without core players, which ends on the whole roster. No request leads here at present.
+    void process(const JSONNode& data) override {
+        SessionReply::applyRegistration(data);
+        auto ctx = std::make_shared<NodeContext>();
+        ctx->putSmartPtr("roster", GameContext::getInstance()->getRoster());
+        UIManager::sharedManager()->setSceneName(kMainDocument.name);
+        UIManager::sharedManager()->getNodeAsync("registerRoster", &openMainScene, ctx);
+    }
+
+private:
+    void onBackClick() { Director::sharedDirector()->replaceScene(TitleScene::scene(false)); }
+
+    void onSelectClick() {
+        const std::string teamCode = getSelectedTeamCode();
+        if (!teamCode.empty()) GameApi::getCorePlayers(teamCode, {this, &RegisterController::processCorePlayers}).send();
+    }
+
+    void processCorePlayers(const JSONNode& data) {
+        NodeContext ctx;
+        ctx.putSmartPtr("list", std::make_shared<CorePlayerList>(data));
+        if (const auto constants = data.findFilled("constants")) GameConstant::init(*constants);
+        showView("playerSelect", &ctx);
+    }
+};
+
+class RegisterRosterController : public RosterController {
+public:
+    bool init(NodeContext* ctx) override {
+        putBtnHandler("mbOkBtn", {this, [] { showView("mainLayer"); }});
+        blockBack();
+        useRightButton("okBtn");
+        quitOnBack();
+        return RosterController::init(ctx, CardMode::kAll);
+    }
+
+    void onEnter() override {
+        RosterController::onEnter();
+        Analytics::setScene("registerRoster");
+        showWelcome({"3", "4", "5"});
+    }
+};
+
+const ControllerRegister<RegisterController> kRegisterClub("RegisterController");
+const ControllerRegister<RegisterRosterController> kRegisterRoster("RegisterRosterController");
+
+}  // namespace
+}  // namespace dugout

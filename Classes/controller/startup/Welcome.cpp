@@ -1,0 +1,18 @@
+#include "controller/startup/Welcome.h"
+
+#include "kiv/popup/UIAlertPopup.h"
+
+namespace dugout {
+
+void showWelcome(std::vector<std::string> pages, CallFunc done) {
+    if (pages.empty()) return done();
+    UIAlertPopup* popup = UIAlertPopup::popup("qor.popup_welcome_" + pages.front());
+    if (!popup) return;
+    pages.erase(pages.begin());
+    popup->setOkBtnSelector({popup, [popup, pages, done] {
+        popup->hide();
+        showWelcome(pages, done);
+    }});
+}
+
+}  // namespace dugout
