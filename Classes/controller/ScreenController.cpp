@@ -56,9 +56,7 @@ void ScreenController::showButtons() {
     if (bar && right_) bar->setRightButton("qor.menuBarButtons", right_->name, &right_->ctx);
 }
 
-void ScreenController::confirmQuit(const Msg&) {
-    QuitConfirm::popup();
-}
+void ScreenController::confirmQuit(const Msg&) {}
 
 void ScreenController::setText(int tag, const std::string& text) {
     if (auto* label = dynamic_cast<LabelProtocol*>(findNode(tag))) label->setString(text);
