@@ -1,11 +1,11 @@
 #include "controller/ScreenController.h"
 
 #include "core/GameContext.h"
-#include "engine/scene/Protocols.h"
 #include "kiv/scene/KivScene.h"
 #include "kiv/ui/UIManager.h"
 #include "node/MenuBar.h"
 #include "popup/QuitConfirm.h"
+#include "util/LayoutUtils.h"
 
 namespace dugout {
 
@@ -59,7 +59,7 @@ void ScreenController::showButtons() {
 void ScreenController::confirmQuit(const Msg&) {}
 
 void ScreenController::setText(int tag, const std::string& text) {
-    if (auto* label = dynamic_cast<LabelProtocol*>(findNode(tag))) label->setString(text);
+    setLabelText(findNode(tag), tag, text);
 }
 
 void ScreenController::setNodeVisible(int tag, bool visible) {

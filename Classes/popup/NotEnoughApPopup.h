@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/file/JSONNode.h"
 #include "kiv/popup/Popup.h"
 
 namespace dugout {
@@ -10,6 +11,9 @@ public:
     bool init();
 
     void onExit() override;
+
+private:
+    void process(const JSONNode& data);
 };
 
 }  // namespace dugout

@@ -75,13 +75,12 @@ Json mainInfoJson(World& world, Team& team) {
     return info;
 }
 
-Json offerJson(World& world, const Team& buyer, const Offer& offer) {
-    const Item& item = itemOf(world, offer.code);
+Json offerJson(World& world, const Team& buyer, const Offer& offer, const std::string& name, const std::string& descr, const std::string& imgPath) {
     return {{"itemId", offer.itemId},
-            {"itemAttrCode", item.code},
-            {"name", item.name},
-            {"descr", item.descr},
-            {"imgPath", itemImage(item.code)},
+            {"itemAttrCode", offer.code},
+            {"name", name},
+            {"descr", descr},
+            {"imgPath", imgPath},
             {"cnt", offer.count},
             {"paymentType", offer.price.cash > 0 ? "CASH" : "AP"},
             {"ap", offer.price.ap},
@@ -90,6 +89,11 @@ Json offerJson(World& world, const Team& buyer, const Offer& offer) {
             {"buyable", buyer.grade >= offer.minGrade},
             {"gradeName", gradeName(world, offer.minGrade)},
             {"bonus", false}};
+}
+
+Json offerJson(World& world, const Team& buyer, const Offer& offer) {
+    const Item& item = itemOf(world, offer.code);
+    return offerJson(world, buyer, offer, item.name, item.descr, itemImage(item.code));
 }
 
 Json inventoryJson(World& world, const Team& team) {
