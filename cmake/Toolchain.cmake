@@ -9,7 +9,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 add_compile_options(-fPIC -fvisibility=hidden -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_link_options(-pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # GCC 12 reports overlapping copies inside std::string's operator+ that cannot happen.
+  # When it optimises, GCC 12 reports faults inside std::string and std::optional that cannot happen.
+  add_compile_options("$<$<CONFIG:Release>:-Wno-stringop-overflow;-Wno-stringop-overread;-Wno-array-bounds;-Wno-maybe-uninitialized>")
   add_compile_options(-Wno-restrict -fpch-preprocess)
 endif()
 
