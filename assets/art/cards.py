@@ -30,16 +30,18 @@ def around(x, y, radius, turn):
 
 
 def sparkle(x, y, size, color):
-    return shape(f"M{x} {y - size}Q{x} {y} {x + size} {y}Q{x} {y} {x} {y + size}Q{x} {y} {x - size} {y}Q{x} {y} {x} {y - size}z", color)
+    return shape("M0-1Q0 0 1 0Q0 0 0 1Q0 0-1 0Q0 0 0-1z", color, transform=f"translate({x} {y}) scale({size})")
 
 
 def pattern(player_type, stock):
     """Rarer cards are busier, so that the type does not rest on colour alone."""
     width, middle = stock.width, stock.plate * 0.55
     x = width / 2
-    rays = "".join(f"M{x} {middle}L{around(x, middle, width, i / 14)} {around(x, middle, width, (i + 0.5) / 14)}z" for i in range(14))
+    rim = [around(x, middle, width, i / 28) for i in range(28)]
+    rays = "".join(f"M{x} {middle}L{start} {end}z" for start, end in zip(rim[::2], rim[1::2]))
     stripes = "".join(f"M{width * i / 4} 0l{-width} {width * 1.4}" for i in range(1, 9))
-    stars = (sparkle(width * u, width * v, width * size, WHITE) for u, v, size in ((0.9, 0.62, 0.05), (0.1, 0.7, 0.04), (0.82, 0.76, 0.025)))
+    spots = ((0.9, 0.62, 0.05), (0.1, 0.7, 0.04), (0.82, 0.76, 0.025))
+    stars = (sparkle(width * u, width * v, width * size, WHITE) for u, v, size in spots)
     halo = oval(x, middle, width * 0.4, width * 0.4, WHITE, opacity=0.13)
     return halo + (
         "",
@@ -108,7 +110,8 @@ def generate(art):
     for player_type, color in enumerate(CARD_COLORS):
         for size, stock in STOCKS.items():
             art.frame(f"card/{size}_{player_type}.png", front(player_type, stock))
-        art.frame(f"card/back_{player_type}.png", card(big, color, box(0, 46, big.width, big.height, 0, darker(color, 0.86))))
+        page = box(0, 46, big.width, big.height, 0, darker(color, 0.86))
+        art.frame(f"card/back_{player_type}.png", card(big, color, page))
     for size in ("small", "large"):
         art.frame(f"card/{size}_full.png", full_upgrade(STOCKS[size]))
     art.frame("card/sparkle.png", svg(32, 32, sparkle(16, 16, 16, WHITE)))

@@ -112,13 +112,14 @@ def draw_extra(face):
         lens = box(8, 111, 32, 25, radius, WHITE, fill_opacity=0.18, stroke=color, stroke_width=3)
         return both_sides(lens, line("M0 119l8 1M40 119l11-3", color, 3))
 
+    dark_lens = shape("M0 114l49-2q0 24-22 24-18 0-22-12H0z", "#1B2540")
     spots = (oval(x, y, 1.3, 1.3, darker(face.skin, 0.35)) for x, y in ((25, 139), (32, 137), (31, 143), (38, 141)))
     return {
         None: "",
         "glasses": glasses(7, "#232A3A"),
         "round glasses": glasses(14, "#8A6A2E"),
         "eye black": both_sides(line("M17 137h16", FEATURE, 5.5)),
-        "shades": both_sides(shape("M0 114l49-2q0 24-22 24-18 0-22-12H0z", "#1B2540"), line("M20 119h18", "#6FC3FF", 3)),
+        "shades": both_sides(dark_lens, line("M20 119h18", "#6FC3FF", 3)),
         "freckles": both_sides(*spots),
         "plaster": box(22, 138, 20, 8, 3, "#FFF1DC", transform="rotate(-20 32 142)"),
     }[face.extra]
@@ -168,7 +169,8 @@ def draw_body(kit, skin):
         "stripes": line("".join(f"M{x} 180v170" for x in range(-104, 105, 16)), kit.color, 1.6, opacity=0.55),
         "raglan": both_sides(shape("M34 186q30 34 40 84v80h50V186z", kit.color)),
     }.get(kit.shirt, "")
-    folds = both_sides(line("M76 256l-2 94", INK, 2.5, opacity=0.2)) + shape("M60 190q28 40 26 160h40V190z", INK, opacity=0.1)
+    folds = both_sides(line("M76 256l-2 94", INK, 2.5, opacity=0.2))
+    folds += shape("M60 190q28 40 26 160h40V190z", INK, opacity=0.1)
     return (
         shape(torso, cloth, stroke=darker(cloth, 0.4), stroke_width=2)
         + clipped("torso", shape(torso, INK), pattern, folds)
@@ -195,7 +197,8 @@ def model():
     kit = Kit("#E2492F", WHITE, "star", "raglan")
     face = Face(SKINS[1], HAIR_COLORS[2], JAWS[0], HAIRS[3], BROWS[0], NOSES[0], "open", "grin", None, None)
     bat = shape("M-14-230q14-14 28 0C14-140 5-110 5 30q8 8-5 9t-5-9c0-140-9-170-9-260z", "#E8B777")
-    bat += line("M-6-220v70", WHITE, 3, opacity=0.5) + box(-5.5, -60, 11, 86, 2, "#1B2540") + box(-12, -150, 24, 9, 0, GOLD)
+    bat += line("M-6-220v70", WHITE, 3, opacity=0.5) + box(-5.5, -60, 11, 86, 2, "#1B2540")
+    bat += box(-12, -150, 24, 9, 0, GOLD)
     fingers = line("M-4-12h20M-4-2h21M-4 8h20", "#B9C4D6", 2)
     fist = box(-19, -24, 38, 44, 14, WHITE, stroke="#9DB0CC", stroke_width=2) + fingers
     arm = line("M-94 340-56 292", darker(kit.color, 0.4), 38) + line("M-94 340-56 292", kit.color, 34)

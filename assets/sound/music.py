@@ -98,10 +98,11 @@ def play(tune):
         root, pitches = triad(name)
         stab = sum(tune.backing(pitch, quaver * 1.2) for pitch in pitches)
         lows = {"1": bass(root, quaver * 1.8), "5": bass(root + 7, quaver * 1.8)}
+        rhythm = (tune.stabs, 0.14, stab), (tune.kicks, 0.5, thump), (tune.snares, 0.25, clap)
         for beat in range(QUAVERS):
             at = time(bar * QUAVERS + beat)
             parts.append((at, 0.05 if beat % 2 else 0.09, tick))
-            for pattern, level, sound in ((tune.stabs, 0.14, stab), (tune.kicks, 0.5, thump), (tune.snares, 0.25, clap)):
+            for pattern, level, sound in rhythm:
                 if pattern[beat] == "x":
                     parts.append((at, level, sound))
             if tune.bass_line[beat] in lows:

@@ -25,6 +25,7 @@ protected:
         for (const std::string document : {"qorTitle", "qorRegister", "qor"}) {
             ui()->loadSync(document, "ui_" + document + ".xml");
         }
+        ui()->setSceneName("qor");
     }
 
     static void download(const std::string& path) {
