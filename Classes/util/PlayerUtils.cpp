@@ -1,10 +1,11 @@
 #include "util/PlayerUtils.h"
 
 #include <fmt/format.h>
+
 #include "kiv/ui/NodeContext.h"
 #include "kiv/util/KivUtils.h"
-#include "model/TeamPlayer.h"
 #include "model/Parsing.h"
+#include "model/TeamPlayer.h"
 
 namespace dugout::PlayerUtils {
 namespace {
@@ -32,13 +33,21 @@ void setFielding(const Player& fielder, NodeContext* ctx, StatType type) {
 
 }  // namespace
 
-std::string getName(const Player& player, int maxLen) { return maxLen == kWholeName ? player.name : KivUtils::substr(player.name, 0, maxLen); }
-
-std::string getYear(const Player& player) {
-    return fmt::format("`{:02}{}", player.year % 100, player.playerType == PlayerType::SEASON ? player.seasonCode : "");
+std::string getName(const Player& player, int maxLen) {
+    return maxLen == kWholeName ? player.name : KivUtils::substr(player.name, 0, maxLen);
 }
 
-std::string getFullName(const Player& player, int maxLen) { return getYear(player) + ' ' + getName(player, maxLen); }
+std::string getYear(const Player& player) {
+    return getYear(player.year, player.playerType, player.seasonCode);
+}
+
+std::string getYear(int year, PlayerType type, const std::string& seasonCode) {
+    return fmt::format("`{:02}{}", year % 100, type == PlayerType::SEASON ? seasonCode : "");
+}
+
+std::string getFullName(const Player& player, int maxLen) {
+    return getYear(player) + ' ' + getName(player, maxLen);
+}
 
 void setStats(const Player& player, NodeContext* ctx, StatType type) {
     const int overall = player.getOverall(type);

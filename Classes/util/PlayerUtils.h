@@ -21,6 +21,7 @@ inline constexpr int kWholeName = -1;
 std::string getName(const Player& player, int maxLen = kWholeName);
 // "`09", and the season code behind it on a season card.
 std::string getYear(const Player& player);
+std::string getYear(int year, PlayerType type, const std::string& seasonCode);
 // The year and the name.
 std::string getFullName(const Player& player, int maxLen = kWholeName);
 

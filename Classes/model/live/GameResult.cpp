@@ -1,11 +1,12 @@
 #include "model/live/GameResult.h"
 
 #include <fmt/format.h>
+
+#include "model/Parsing.h"
 #include "model/Player.h"
 #include "model/Reward.h"
 #include "model/Team.h"
 #include "model/live/CompleteAchv.h"
-#include "model/Parsing.h"
 
 namespace dugout {
 namespace {
@@ -23,31 +24,86 @@ Record recordOrZeros(const std::map<int, std::shared_ptr<Record>>& records, int 
 
 }  // namespace
 
-PlayerSeasonRecord::PlayerSeasonRecord(const JSONNode& node) : playerId(node["playerId"].asInt()), batAvg(node["batAvg"].asFloat()), batHr(node["batHr"].asInt()), batRbi(node["batRbi"].asInt()), batSb(node["batSb"].asInt()), pitW(node["pitW"].asInt()), pitL(node["pitL"].asInt()), pitH(node["pitH"].asInt()), pitS(node["pitS"].asInt()), pitEra(node["pitEra"].asFloat()), pitBb(node["pitBb"].asInt()), pitK(node["pitK"].asInt()) {}
+PlayerSeasonRecord::PlayerSeasonRecord(const JSONNode& node)
+    : playerId(node["playerId"].asInt()),
+      batAvg(node["batAvg"].asFloat()),
+      batHr(node["batHr"].asInt()),
+      batRbi(node["batRbi"].asInt()),
+      batSb(node["batSb"].asInt()),
+      pitW(node["pitW"].asInt()),
+      pitL(node["pitL"].asInt()),
+      pitH(node["pitH"].asInt()),
+      pitS(node["pitS"].asInt()),
+      pitEra(node["pitEra"].asFloat()),
+      pitBb(node["pitBb"].asInt()),
+      pitK(node["pitK"].asInt()) {}
 
-PlayerGameRecord::PlayerGameRecord(const JSONNode& node) : playerId(node["playerId"].asInt()), batAb(node["batAb"].asInt()), batR(node["batR"].asInt()), batHit(node["batHit"].asInt()), batRbi(node["batRbi"].asInt()), batBb(node["batBb"].asInt()), batSo(node["batSo"].asInt()), batHr(node["batHr"].asInt()), pitIp(node["pitIp"].asInt()), pitHit(node["pitHit"].asInt()), pitR(node["pitR"].asInt()), pitBb(node["pitBb"].asInt()), pitK(node["pitK"].asInt()), pitHr(node["pitHr"].asInt()), pitW(node["pitW"].asInt()), pitL(node["pitL"].asInt()), pitH(node["pitH"].asInt()), pitS(node["pitS"].asInt()) {}
+PlayerGameRecord::PlayerGameRecord(const JSONNode& node)
+    : playerId(node["playerId"].asInt()),
+      batAb(node["batAb"].asInt()),
+      batR(node["batR"].asInt()),
+      batHit(node["batHit"].asInt()),
+      batRbi(node["batRbi"].asInt()),
+      batBb(node["batBb"].asInt()),
+      batSo(node["batSo"].asInt()),
+      batHr(node["batHr"].asInt()),
+      pitIp(node["pitIp"].asInt()),
+      pitHit(node["pitHit"].asInt()),
+      pitR(node["pitR"].asInt()),
+      pitBb(node["pitBb"].asInt()),
+      pitK(node["pitK"].asInt()),
+      pitHr(node["pitHr"].asInt()),
+      pitW(node["pitW"].asInt()),
+      pitL(node["pitL"].asInt()),
+      pitH(node["pitH"].asInt()),
+      pitS(node["pitS"].asInt()) {}
 
 std::string PlayerGameRecord::getIpStr() const {
     return pitIp % 3 == 0 ? fmt::format("{}", pitIp / 3) : fmt::format("{}.{}", pitIp / 3, pitIp % 3);
 }
 
-InningPlayerRecord::InningPlayerRecord(const JSONNode& node) : playerId(node["playerId"].asInt()), inning(node["inning"].asInt()), bottom(node["dir"].asString() != "U"), no(node["no"].asInt()) {}
+InningPlayerRecord::InningPlayerRecord(const JSONNode& node)
+    : playerId(node["playerId"].asInt()),
+      inning(node["inning"].asInt()),
+      bottom(node["dir"].asString() != "U"),
+      no(node["no"].asInt()) {}
 
 HomerunRecord::HomerunRecord(const JSONNode& node) : InningPlayerRecord(node), run(node["run"].asInt()) {}
 
-OtherGameResult::OtherGameResult(const JSONNode& node) : homeBadgeCode(node["homeBadgeCode"].asString()), homeTeamName(node["homeTeamName"].asString()), awayBadgeCode(node["awayBadgeCode"].asString()), awayTeamName(node["awayTeamName"].asString()), homeScore(node["homeScore"].asInt()), awayScore(node["awayScore"].asInt()) {}
+OtherGameResult::OtherGameResult(const JSONNode& node)
+    : homeBadgeCode(node["homeBadgeCode"].asString()),
+      homeTeamName(node["homeTeamName"].asString()),
+      awayBadgeCode(node["awayBadgeCode"].asString()),
+      awayTeamName(node["awayTeamName"].asString()),
+      homeScore(node["homeScore"].asInt()),
+      awayScore(node["awayScore"].asInt()) {}
 
-GameResultTactic::GameResultTactic(const JSONNode& node) : playerId(node["playerId"].asInt()), title(node["title"].asString()), descr(node["descr"].asString()), canceled(node["canceled"].asBool()) {}
+GameResultTactic::GameResultTactic(const JSONNode& node)
+    : playerId(node["playerId"].asInt()),
+      title(node["title"].asString()),
+      descr(node["descr"].asString()),
+      canceled(node["canceled"].asBool()) {}
 
-PlayerExp::PlayerExp(const JSONNode& node) : playerId(node["playerId"].asInt()), lv(node["lv"].asInt()), maxLv(node["maxLv"].asInt()), lvUp(node["lvUp"].asBool()), exp(node["exp"].asInt()), nextExp(node["nextExp"].asInt()), gameExp(node["gameExp"].asInt()), momExp(node["momExp"].asInt()) {}
+PlayerExp::PlayerExp(const JSONNode& node)
+    : playerId(node["playerId"].asInt()),
+      lv(node["lv"].asInt()),
+      maxLv(node["maxLv"].asInt()),
+      lvUp(node["lvUp"].asBool()),
+      exp(node["exp"].asInt()),
+      nextExp(node["nextExp"].asInt()),
+      gameExp(node["gameExp"].asInt()),
+      momExp(node["momExp"].asInt()) {}
 
 GameResultTeamSet::GameResultTeamSet(const JSONNode& result, const std::string& side)
     : players(byPlayerId(result[side + "Players"].asSharedList<SimplePlayer>())),
       seasonRecords(byPlayerId(result[side + "SeasonRecords"].asSharedList<PlayerSeasonRecord>())),
       gameRecords(byPlayerId(result[side + "GameRecords"].asSharedList<PlayerGameRecord>())),
-      fielderIds(result[side + "FielderIds"].asInts()), pitcherIds(result[side + "PitcherIds"].asInts()),
-      startings(result[side + "Startings"].asList<PosPlayerId>()), cpId(result[side + "CpId"].asInt()),
-      fgColor(getColor(result, side + "FgColor", "(255,255,255)")), bgColor(getColor(result, side + "BgColor", "(41,41,41)")) {
+      fielderIds(result[side + "FielderIds"].asInts()),
+      pitcherIds(result[side + "PitcherIds"].asInts()),
+      startings(result[side + "Startings"].asList<PosPlayerId>()),
+      cpId(result[side + "CpId"].asInt()),
+      fgColor(getColor(result, side + "FgColor", "(255,255,255)")),
+      bgColor(getColor(result, side + "BgColor", "(41,41,41)")) {
     if (result["gameType"].asString() != "LADDER") return;
     point = result[side + "Point"].asInt();
     pointDelta = result[side + "PointDelta"].asInt();
@@ -58,12 +114,50 @@ std::shared_ptr<SimplePlayer> GameResultTeamSet::findPlayer(int playerId) const 
     return found == players.end() ? nullptr : found->second;
 }
 
-PlayerSeasonRecord GameResultTeamSet::getSeasonRecord(int playerId) const { return recordOrZeros(seasonRecords, playerId); }
+std::shared_ptr<SimplePlayer> GameResultTeamSet::getStartingPitcher() const {
+    return pitcherIds.empty() ? nullptr : findPlayer(pitcherIds.front());
+}
 
-PlayerGameRecord GameResultTeamSet::getGameRecord(int playerId) const { return recordOrZeros(gameRecords, playerId); }
+std::vector<int> GameResultTeamSet::getBattingOrder() const {
+    std::vector<int> order = fielderIds;
+    if (order.size() > kBatters) order.resize(kBatters);
+    return order;
+}
 
-GameResult::GameResult(const JSONNode& node) : gameType(node["gameType"].asString()), homeTeam(std::make_shared<SimpleTeam>(node["homeTeam"])), awayTeam(std::make_shared<SimpleTeam>(node["awayTeam"])), homeScore(node["homeScore"].asInt()), awayScore(node["awayScore"].asInt()), replayData(node["replayData"].asString()), winStatus(readEnum(node["winStatus"], {"WIN", "LOSE"}, WinStatus::DRAW)), home(node, "home"), away(node, "away"), homeruns(node["homeruns"].asList<HomerunRecord>()), stealBases(node["stealBases"].asList<InningPlayerRecord>()), momPlayerId(node["momPlayerId"].asInt()), winningHitterId(node["winningHitterId"].asInt()), otherGameResults(readOptionalList<OtherGameResult>(node, "otherGameResults")), completeAchvs(readOptionalList<CompleteAchv>(node, "completeAchvs")), showSeasonRecord(node["showSeasonRecord"].asBool()), rewardForHome(node.getShared<Reward>("rewardForHome")), rewardForAway(node.getShared<Reward>("rewardForAway")), homeTactic(node.getShared<GameResultTactic>("homeTactic")), awayTactic(node.getShared<GameResultTactic>("awayTactic")), playerExps(readOptionalList<PlayerExp>(node, "playerExps")), viewTeamId(node.getInt("viewTeamId")) {}
+PlayerSeasonRecord GameResultTeamSet::getSeasonRecord(int playerId) const {
+    return recordOrZeros(seasonRecords, playerId);
+}
 
-bool GameResult::isHomeTeam(int teamId) const { return homeTeam->teamId == teamId; }
+PlayerGameRecord GameResultTeamSet::getGameRecord(int playerId) const {
+    return recordOrZeros(gameRecords, playerId);
+}
+
+GameResult::GameResult(const JSONNode& node)
+    : gameType(node["gameType"].asString()),
+      homeTeam(std::make_shared<SimpleTeam>(node["homeTeam"])),
+      awayTeam(std::make_shared<SimpleTeam>(node["awayTeam"])),
+      homeScore(node["homeScore"].asInt()),
+      awayScore(node["awayScore"].asInt()),
+      replayData(node["replayData"].asString()),
+      winStatus(readEnum(node["winStatus"], {"WIN", "LOSE"}, WinStatus::DRAW)),
+      home(node, "home"),
+      away(node, "away"),
+      homeruns(node["homeruns"].asList<HomerunRecord>()),
+      stealBases(node["stealBases"].asList<InningPlayerRecord>()),
+      momPlayerId(node["momPlayerId"].asInt()),
+      winningHitterId(node["winningHitterId"].asInt()),
+      otherGameResults(readOptionalList<OtherGameResult>(node, "otherGameResults")),
+      completeAchvs(readOptionalList<CompleteAchv>(node, "completeAchvs")),
+      showSeasonRecord(node["showSeasonRecord"].asBool()),
+      rewardForHome(node.getShared<Reward>("rewardForHome")),
+      rewardForAway(node.getShared<Reward>("rewardForAway")),
+      homeTactic(node.getShared<GameResultTactic>("homeTactic")),
+      awayTactic(node.getShared<GameResultTactic>("awayTactic")),
+      playerExps(readOptionalList<PlayerExp>(node, "playerExps")),
+      viewTeamId(node.getInt("viewTeamId")) {}
+
+bool GameResult::isHomeTeam(int teamId) const {
+    return homeTeam->teamId == teamId;
+}
 
 }  // namespace dugout

@@ -87,11 +87,16 @@ struct PlayerExp {
 
 // One side of a game.
 struct GameResultTeamSet {
+    static constexpr size_t kBatters = 9;
+
     // Reads the result's keys that begin with `side`, "home" or "away".
     GameResultTeamSet(const JSONNode& result, const std::string& side);
 
     // Null for an unknown id.
     std::shared_ptr<SimplePlayer> findPlayer(int playerId) const;
+    std::shared_ptr<SimplePlayer> getStartingPitcher() const;
+    // The first nine of `fielderIds`.
+    std::vector<int> getBattingOrder() const;
     // Zeros for a player without a record.
     PlayerSeasonRecord getSeasonRecord(int playerId) const;
     PlayerGameRecord getGameRecord(int playerId) const;
@@ -117,6 +122,7 @@ struct GameResult {
 
     bool isHomeTeam(int teamId) const;
     const GameResultTeamSet& getSide(bool homeSide) const { return homeSide ? home : away; }
+    const SimpleTeam& getTeam(bool homeSide) const { return homeSide ? *homeTeam : *awayTeam; }
     // The most valuable player is of the winning side, or of the visitors after a tie.
     bool isMomHome() const { return awayScore < homeScore; }
 

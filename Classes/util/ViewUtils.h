@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "kiv/ui/NodeContext.h"
+
+namespace dugout {
+
+// Builds a definition as the last child of `container`. Without a container nothing is built.
+Node* addView(Node* container, const std::string& definition, NodeContext* ctx = nullptr);
+// The same, in place of the container's children.
+Node* setView(Node* container, const std::string& definition, NodeContext* ctx = nullptr);
+void clearViews(Node* container);
+
+// A copy of the shared pointer whose address was put under `key`.
+template <class T>
+std::shared_ptr<T> copySharedPtr(const NodeContext& ctx, std::string_view key) {
+    const auto* address = ctx.getPtr<const std::shared_ptr<T>>(key);
+    return address ? *address : nullptr;
+}
+
+}  // namespace dugout
