@@ -9,11 +9,16 @@ import java.util.function.BooleanSupplier;
 /** Loads a library and runs its frames. A test's first argument is the library. */
 public final class Harness {
     public static void launch(String[] arguments, int width, int height) throws IOException {
-        Path writable = Files.createTempDirectory("dugout");
-        Runtime.getRuntime().addShutdownHook(new Thread(() -> delete(writable.toFile())));
         System.load(arguments[0]);
-        DugoutRenderer.nativeSetPaths(null, writable.toString());
+        DugoutRenderer.nativeSetPaths(null, temporaryFolder());
         DugoutRenderer.nativeInit(width, height);
+    }
+
+    /** Removed when the test ends. */
+    public static String temporaryFolder() throws IOException {
+        Path folder = Files.createTempDirectory("dugout");
+        Runtime.getRuntime().addShutdownHook(new Thread(() -> delete(folder.toFile())));
+        return folder.toString();
     }
 
     public static void runUntil(String what, BooleanSupplier condition) throws InterruptedException {
