@@ -9,6 +9,8 @@ namespace dugout {
 bool RealTeamLogo::init(std::shared_ptr<const RealTeam> club) {
     club_ = std::move(club);
     if (club_) setIsSelected(false, false);
+    // A wheel puts its items at the centre of their carriers.
+    setAnchorPoint({0.5f, 0.5f});
     return club_ != nullptr;
 }
 

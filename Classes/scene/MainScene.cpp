@@ -13,6 +13,10 @@ bool MainScene::init(Node* view) {
     if (!KivScene::init()) return false;
     addChild(CommonController::controller(true));
     setNextView(view ? view : UIManager::sharedManager()->getNode("mainLayer"));
+    if (StatusBar* statusBar = StatusBar::create()) {
+        statusBar->setPosition({0, winSize().height});
+        addChild(statusBar, kStatusBarZ, StatusBar::kSceneTag);
+    }
     addMenuBar(this);
     addBusyIndicator(this);
     return true;

@@ -43,7 +43,7 @@ def bat(angle):
 
 
 def star(x, y, scale):
-    points = "0-10 3-3 10-3 4 2 6 9 0 5-6 9-4 2-10-3-3-3"
+    points = "0,-10 3,-3 10,-3 4,2 6,9 0,5 -6,9 -4,2 -10,-3 -3,-3"
     return f'<polygon points="{points}" transform="translate({x} {y}) scale({scale})" fill="{GOLD}"/>'
 
 

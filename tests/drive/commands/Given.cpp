@@ -31,6 +31,7 @@ void changeMyTeam(Session& session, const std::function<void(server::World&, ser
     const JSONNode reply = JSONNode::parse(text).value();
     GameContext::getInstance()->setTeam(std::make_shared<Team>(reply["team"]));
     GameContext::getInstance()->setRoster(std::make_shared<TeamRoster>(reply["roster"]));
+    StatusBar::refreshShared();
 }
 
 namespace {
