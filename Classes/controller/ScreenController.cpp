@@ -56,7 +56,9 @@ void ScreenController::showButtons() {
     if (bar && right_) bar->setRightButton("qor.menuBarButtons", right_->name, &right_->ctx);
 }
 
-void ScreenController::confirmQuit(const Msg&) {}
+void ScreenController::confirmQuit(const Msg&) {
+    QuitConfirm::popup();
+}
 
 void ScreenController::setText(int tag, const std::string& text) {
     setLabelText(findNode(tag), tag, text);
