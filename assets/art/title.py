@@ -74,6 +74,13 @@ def logo():
     )
 
 
+def shade():
+    """Darkens the foot of the stadium, where the title screen has its texts."""
+    stops = "".join(f'<stop offset="{at}" stop-color="{INK}" stop-opacity="{a}"/>' for at, a in ((0, 0), (0.4, 0.7), (1, 0.92)))
+    fade = f'<linearGradient id="fade" x2="0" y2="1">{stops}</linearGradient>'
+    return svg(1136, 400, fade, '<rect width="1136" height="400" fill="url(#fade)"/>')
+
+
 def studio_mark():
     return svg(
         360,
@@ -119,6 +126,7 @@ def bullpen():
 
 def generate(art):
     art.image("title_logo.png", logo())
+    art.image("title_shade.png", shade())
     art.image("studio_mark.png", studio_mark())
     art.image("roster_diamond.png", diamond())
     art.image("roster_bullpen.png", bullpen())

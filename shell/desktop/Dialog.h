@@ -38,6 +38,7 @@ public:
     void setButtons(const std::vector<Button>& buttons);
     // What Esc does after closing the dialog.
     void setCancelAction(CallFunc action) { cancelAction_ = std::move(action); }
+    const CallFunc& getCancelAction() const { return cancelAction_; }
 
     // These take frames within the body, measured from its top left.
     void addButton(const Button& button, Rect frame);

@@ -65,7 +65,8 @@ TextDialog::TextDialog(const std::string& name, const Prompt& prompt, Callback<v
     field_->addChild(counter_);
 
     const CallFunc answer{this, [this, onEntered = std::move(onEntered)] { onEntered(getText()); }};
-    setButtons({{"inputCancelBtn", "취소"}, {"inputOkBtn", "확인", Style::Primary, answer}});
+    const CallFunc giveUp{this, [this] { getCancelAction()(); }};
+    setButtons({{"inputCancelBtn", "취소", Style::Plain, giveUp}, {"inputOkBtn", "확인", Style::Primary, answer}});
     setText(prompt.text);
 }
 
