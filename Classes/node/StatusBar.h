@@ -1,19 +1,22 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
-#include "api/ApiCallback.h"
 #include "engine/scene/Node.h"
 #include "kiv/msg/MsgManager.h"
 #include "model/Refillable.h"
 
 namespace dugout {
 
+class HttpRequest;
+class JSONNode;
 class NodeContext;
 
 // The strip at the top of a scene: the team, its energy and tickets, AP and cash. It follows the current team by
 // itself; a new name, badge or roster needs `refresh`. It is also what leads back to the main screen.
-class StatusBar : public Node, public ApiCallbackProtocol, public MsgListenerProtocol {
+class StatusBar : public Node, public MsgListenerProtocol {
 public:
     static constexpr int kSceneTag = 1000;
 
@@ -46,10 +49,15 @@ private:
         Refillable shown{};
     };
 
+    struct Gains {
+        bool energy, ticket, ap, cash;
+    };
+
     void putCounter(NodeContext& ctx, const std::string& name, const std::string& maxName, const Counter& counter);
     // Both are true when the number rose.
     bool follow(Counter& counter, const Refillable& current);
     bool follow(int& shown, int current, int labelTag);
+    void showGains(const Gains& gains);
     void showRefill(const Counter& counter);
     void showRefillPanel(const Counter& counter);
 
@@ -64,6 +72,8 @@ private:
     int ap_ = 0;
     int cash_ = 0;
     bool enabled_ = true;
+    // Set while the main job waits for its reply.
+    std::optional<std::weak_ptr<HttpRequest>> mainRequest_;
 };
 
 }  // namespace dugout

@@ -44,6 +44,7 @@ private:
     void holdBackRefunds();
     void showAppearance();
     void showResult();
+    void onLockBtnClick(Node* sender);
     void onOkBtnClick();
     void processLock();
     void showNext();

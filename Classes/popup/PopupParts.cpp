@@ -22,4 +22,20 @@ void putDescrLines(NodeContext& ctx, const std::string& descr) {
     for (const std::string& line : KivUtils::getLines(descr)) ctx.putStr(fmt::format("descr{}", ++number), line);
 }
 
+void putFinishedCall(NodeContext& ctx, const CallFunc& finished) {
+    ctx.putCallFunc("finishedCall", finished);
+    ctx.putHandler("finishedCall", MenuHandler::unbound([finished](Node*) { finished(); }));
+}
+
+bool showsNode(Popup* popup, int tag) {
+    const Node* node = popup->findNode(tag);
+    return node && node->isShown();
+}
+
+void putImagePath(NodeContext& ctx, const char* existKey, const char* pathKey, const std::string& path) {
+    if (path.empty()) return;
+    ctx.putInt(existKey, 1);
+    ctx.putStr(pathKey, path);
+}
+
 }  // namespace dugout

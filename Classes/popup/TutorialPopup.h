@@ -26,6 +26,7 @@ public:
 private:
     void showDefaultPage();
     bool showPageOf(Node* tab);
+    void onCheckBtnClick(Node* sender);
 
     std::string key_;
     bool checked_ = true;

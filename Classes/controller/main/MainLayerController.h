@@ -6,8 +6,8 @@
 
 namespace dugout {
 
+class ApiRequest;
 class Countdown;
-struct MainInfo;
 
 // The main screen: a summary of the team's competitions, the way into every mode, and what greets a login.
 class MainLayerController : public ScreenController {
@@ -23,12 +23,19 @@ public:
     bool processError(const std::string& resultCode, const JSONNode& errorParams) override;
 
 private:
+    using Request = ApiRequest (*)(const ApiCallback& callback);
+    using Entry = void (*)(const JSONNode& data);
+
     void bindButtons();
+    // The button sends the request, and its reply goes to the entry of the next screen.
+    void bindRequest(const std::string& btnId, Request request, Entry entry);
     void putScoutingCountdown(NodeContext& ctx, int64_t refreshTime);
     void showScoutingTime(int64_t remainingMs);
 
     void onNoticeBtnClick();
     void beginCastorel();
+    // False when the window was not up.
+    bool endCastorel();
     void onCastorelClosed();
     void showReturnRewardPopup();
     void showAttendanceRewardPopup();
