@@ -108,14 +108,12 @@ void StatusBar::slideDown() {
 void StatusBar::showNavi(const std::string& location) {
     Node* container = NodeUtils::findNode(this, kNaviContainerTag);
     if (!container) return;
-    container->removeAllChildren();
-    if (location.empty()) return;
+    if (location.empty()) return container->removeAllChildren();
 
     NodeContext ctx;
     ctx.putStr("location", location);
     ctx.putInt("naviContentTag", kNaviContentTag);
-    Node* strip = UIManager::sharedManager()->getNode("qor.statusBar_navi", &ctx, container);
-    container->addChild(strip);
+    Node* strip = fillContainer(container, "qor.statusBar_navi", &ctx);
     // The strip is as wide as the longest location; what this one leaves unused goes off the screen.
     if (const auto* row = NodeUtils::findNode<HorizontalLayer>(strip, kNaviContentTag)) {
         strip->setPositionX(strip->getPosition().x - (strip->getWidth() - row->getInnerSize().width));

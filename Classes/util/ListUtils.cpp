@@ -7,7 +7,7 @@
 #include "kiv/layer/HorizontalLayer.h"
 #include "kiv/node/ClippingScrollNode.h"
 #include "kiv/node/GridPriorityMenu.h"
-#include "kiv/ui/NodeContext.h"
+#include "kiv/ui/UIManager.h"
 
 namespace dugout {
 namespace {
@@ -47,6 +47,14 @@ void setRows(Node* list, const NodeList& rows) {
         if (auto* flow = dynamic_cast<FlowLayer*>(node)) flow->refresh();
     }
     if (view) view->reset();
+}
+
+Node* fillContainer(Node* container, const std::string& definition, NodeContext* ctx) {
+    if (!container) return nullptr;
+    container->removeAllChildren();
+    Node* content = UIManager::sharedManager()->getNode(definition, ctx, container);
+    container->addChild(content);
+    return content;
 }
 
 ScrollPosition::ScrollPosition(Node* list) {

@@ -35,6 +35,9 @@ void fillList(Node* list, const Records& records, MakeRow makeRow) {
     if (list) setRows(list, makeRows(records, makeRow));
 }
 
+// Replaces the children of a container with a build of the definition, and returns that. Null does nothing.
+Node* fillContainer(Node* container, const std::string& definition, NodeContext* ctx = nullptr);
+
 // Where a list was scrolled to, carried from one view to the next. `list` is a scroll view or a node inside one.
 class ScrollPosition {
 public:
