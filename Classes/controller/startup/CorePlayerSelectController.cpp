@@ -62,8 +62,8 @@ public:
 
     void onEnter() override {
         ScreenController::onEnter();
-        if (pitcherPhase_) return showWelcome({"3_2"});
-        showWelcome({"3", "3_1"});
+        if (pitcherPhase_) return showWelcome({"qor.popup_welcome_3_2"});
+        showWelcome({"qor.popup_welcome_3", "qor.popup_welcome_3_1"});
     }
 
     void onViewChanged() override {

@@ -41,7 +41,7 @@ public:
     void onEnter() override {
         RealTeamSelectController::onEnter();
         Analytics::setScene("selectTeam");
-        showWelcome({"1", "2"});
+        showWelcome({"qor.popup_welcome_1", "qor.popup_welcome_2"});
     }
 
     // For a registration without core players, which ends on the whole roster. No request leads here at present.
@@ -82,7 +82,7 @@ public:
     void onEnter() override {
         RosterController::onEnter();
         Analytics::setScene("registerRoster");
-        showWelcome({"3", "4", "5"});
+        showWelcome({"qor.popup_welcome_3", "qor.popup_welcome_4", "qor.popup_welcome_5"});
     }
 };
 

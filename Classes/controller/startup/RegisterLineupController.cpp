@@ -54,7 +54,7 @@ bool RegisterLineupController::init(NodeContext* ctx) {
 void RegisterLineupController::onEnter() {
     ScreenController::onEnter();
     Analytics::setScene("registerRoster", pitchers_ ? "pitcher" : "fielder");
-    if (!pitchers_) showWelcome({"4"});
+    if (!pitchers_) showWelcome({"qor.popup_welcome_4"});
 }
 
 void RegisterLineupController::onViewChanged() {
@@ -84,7 +84,7 @@ void RegisterLineupController::onPlayerClick(Node* sender) {
 }
 
 void RegisterLineupController::onOkClick() {
-    if (pitchers_) return showWelcome({"5"}, &MainScene::open);
+    if (pitchers_) return showWelcome({"qor.popup_welcome_5"}, &MainScene::open);
     changeView(teamCode_, roster_, PlayerCategory::PITCHER);
 }
 

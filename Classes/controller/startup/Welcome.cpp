@@ -6,7 +6,7 @@ namespace dugout {
 
 void showWelcome(std::vector<std::string> pages, CallFunc done) {
     if (pages.empty()) return done();
-    UIAlertPopup* popup = UIAlertPopup::popup("qor.popup_welcome_" + pages.front());
+    UIAlertPopup* popup = UIAlertPopup::popup(pages.front());
     if (!popup) return;
     pages.erase(pages.begin());
     popup->setOkBtnSelector({popup, [popup, pages, done] {

@@ -7,7 +7,7 @@
 
 namespace dugout {
 
-// Shows the alerts "qor.popup_welcome_<page>" one after another, and calls `done` when the last has been closed.
+// Shows these alerts one after another, and calls `done` when the last has been closed.
 void showWelcome(std::vector<std::string> pages, CallFunc done = {});
 
 }  // namespace dugout
