@@ -1,6 +1,7 @@
 #include "popup/startup/CorePlayerPopup.h"
 
 #include "model/Player.h"
+#include "popup/PopupParts.h"
 
 namespace dugout {
 namespace {
@@ -14,7 +15,7 @@ bool CorePlayerPopup::init(std::shared_ptr<Player> player, CallFunc onClosed) {
     player_ = std::move(player);
     onClosed_ = std::move(onClosed);
     NodeContext ctx;
-    ctx.putCallFunc("finishedCall", {this, &CorePlayerPopup::showResult});
+    putFinishedCall(ctx, {this, &CorePlayerPopup::showResult});
     ctx.putPtr("player", player_.get());
     applyLayout("qor.playerGetPopup_appear_special", &ctx);
     return true;
