@@ -1,6 +1,7 @@
 #include "util/GameUtils.h"
 
 #include <fmt/format.h>
+#include "core/GameContext.h"
 #include "kiv/ui/NodeContext.h"
 #include "model/Team.h"
 #include "model/live/GameResult.h"
@@ -23,6 +24,11 @@ std::string getCellText(const ScoreBoard& board, const ScoreBoard::Side& side, i
 }
 
 }  // namespace
+
+bool isMyTeamHome(const GameResult& result) {
+    const std::shared_ptr<Team> team = GameContext::getInstance()->getTeam();
+    return team && result.isHomeTeam(team->teamId);
+}
 
 void setContextForGame(NodeContext* ctx, const GameResult& result) {
     ctx->putStr("homeTeamName", result.homeTeam->teamName);

@@ -10,6 +10,9 @@ struct ScoreBoard;
 
 namespace dugout::GameUtils {
 
+// False also for a game that the user only watches.
+bool isMyTeamHome(const GameResult& result);
+
 // Both teams' names and badges.
 void setContextForGame(NodeContext* ctx, const GameResult& result);
 // Those, and a text for each cell of the line score: "sbUp1", "sbDown12", "sbUpR"...

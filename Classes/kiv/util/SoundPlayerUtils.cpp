@@ -43,7 +43,7 @@ void SoundPlayerUtils::stopMusic() {
 }
 
 void SoundPlayerUtils::playEffect(const std::string& name) {
-    if (effectEnabled_ && !name.empty()) audio()->playEffect(getPath(name));
+    if (effectEnabled_ && !effectMuted_ && !name.empty()) audio()->playEffect(getPath(name));
 }
 
 void SoundPlayerUtils::stopEffect() { audio()->stopAllEffects(); }
@@ -64,6 +64,11 @@ void SoundPlayerUtils::setEffectEnabled(bool enabled) {
     effectEnabled_ = enabled;
     if (!enabled) stopEffect();
     settings()->setBoolForKey(kEffectDisabledKey, !enabled);
+}
+
+void SoundPlayerUtils::setEffectMuted(bool muted) {
+    effectMuted_ = muted;
+    if (muted) stopEffect();
 }
 
 void SoundPlayerUtils::purgeCache() {

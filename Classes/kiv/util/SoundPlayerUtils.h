@@ -22,6 +22,8 @@ public:
     void setMusicEnabled(bool enabled);
     bool isEffectEnabled() const { return effectEnabled_; }
     void setEffectEnabled(bool enabled);
+    // Silences the effects for a while, whatever the switch says and without storing anything.
+    void setEffectMuted(bool muted);
 
     // Unloads the effects played so far, so that replaced files are read again.
     void purgeCache();
@@ -31,6 +33,7 @@ private:
 
     bool musicEnabled_;
     bool effectEnabled_;
+    bool effectMuted_ = false;
     std::set<std::string> resolvedPaths_;
     std::string lastMusic_;
 };

@@ -124,6 +124,11 @@ std::vector<int> GameResultTeamSet::getBattingOrder() const {
     return order;
 }
 
+const char* GameResultTeamSet::getPitcherRole(const SimplePlayer& pitcher) const {
+    if (pitcher.pitPos == PitPos::SP) return "SP";
+    return pitcher.playerId == cpId ? "CP" : "RP";
+}
+
 PlayerSeasonRecord GameResultTeamSet::getSeasonRecord(int playerId) const {
     return recordOrZeros(seasonRecords, playerId);
 }

@@ -97,6 +97,8 @@ struct GameResultTeamSet {
     std::shared_ptr<SimplePlayer> getStartingPitcher() const;
     // The first nine of `fielderIds`.
     std::vector<int> getBattingOrder() const;
+    // "SP" for a starter by trade, "CP" for this side's closer, else "RP".
+    const char* getPitcherRole(const SimplePlayer& pitcher) const;
     // Zeros for a player without a record.
     PlayerSeasonRecord getSeasonRecord(int playerId) const;
     PlayerGameRecord getGameRecord(int playerId) const;

@@ -1,0 +1,50 @@
+#include "scene/LiveScene.h"
+
+#include "controller/CommonController.h"
+#include "engine/scene/Director.h"
+#include "kiv/layer/Indicator.h"
+#include "kiv/ui/UIManager.h"
+#include "node/StatusBar.h"
+
+namespace dugout {
+namespace {
+
+constexpr int kStatusBarZOrder = 10;
+constexpr int kIndicatorZOrder = 1000;
+
+}  // namespace
+
+bool LiveScene::init(std::shared_ptr<GameResult> gameResult) {
+    NodeContext ctx;
+    ctx.putPtr("gameResult", &gameResult);
+    return initWithView("liveRoster", ctx);
+}
+
+bool LiveScene::init(std::shared_ptr<TacticInfo> tacticInfo) {
+    NodeContext ctx;
+    ctx.putPtr("tacticInfo", &tacticInfo);
+    return initWithView("keyPlayerSelect", ctx);
+}
+
+bool LiveScene::initWithView(const std::string& definition, NodeContext& ctx) {
+    if (!KivScene::init()) return false;
+    addChild(CommonController::controller());
+    UIManager::sharedManager()->setSceneName(kDocument);
+
+    // It waits above the window until the rewards are paid.
+    StatusBar* statusBar = StatusBar::create();
+    statusBar->setPosition({0, winSize().height + statusBar->getHeight()});
+    statusBar->setVisible(false);
+    addChild(statusBar, kStatusBarZOrder, StatusBar::kSceneTag);
+    addChild(Indicator::node(), kIndicatorZOrder, kBusyIndicatorTag);
+
+    setNextView(UIManager::sharedManager()->getNode(definition, &ctx));
+    return true;
+}
+
+void LiveScene::onExit() {
+    UIManager::sharedManager()->unloadAllTextureAtlases(kDocument);
+    KivScene::onExit();
+}
+
+}  // namespace dugout
