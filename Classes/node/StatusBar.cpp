@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "api/GameApi.h"
-#include "kiv/controller/KivController.h"
-#include "util/ListUtils.h"
+#include "controller/market/ShopController.h"
 #include "core/GameContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "kiv/controller/KivController.h"
 #include "kiv/layer/HorizontalLayer.h"
 #include "kiv/node/ClippingSprite.h"
 #include "kiv/node/ExtLabel.h"
@@ -16,6 +16,7 @@
 #include "model/MainInfo.h"
 #include "model/Team.h"
 #include "model/TeamRoster.h"
+#include "util/ListUtils.h"
 
 namespace dugout {
 namespace {
@@ -72,6 +73,7 @@ void StatusBar::refresh() {
     ctx.putInt("naviContainerTag", kNaviContainerTag);
     ctx.putInt("touchPriority", kTouchPriority);
     ctx.putHandler("logoTouchHandler", {this, &StatusBar::onLogoTouch});
+    ctx.putHandler("apBtnHandler", {this, &StatusBar::onApBtnClick});
 
     // Applying places the root anew, which would bring back a bar that has slid away.
     const Vec2 position = getPosition();
@@ -212,6 +214,15 @@ void StatusBar::onButtonClick(const Msg& msg) {
 
 void StatusBar::onLogoTouch() {
     if (enabled_) GameContext::getInstance()->pushJob(this, &StatusBar::mainJob, true);
+}
+
+void StatusBar::onApBtnClick() {
+    if (enabled_) GameContext::getInstance()->pushJob(this, &StatusBar::apClickJob, true);
+}
+
+bool StatusBar::apClickJob() {
+    GameApi::getShop({this, [](const JSONNode& data) { ShopController::changeView(data, "TEAM"); }}).send();
+    return true;
 }
 
 // Every push runs the front job again, so this one must know that it is already waiting.

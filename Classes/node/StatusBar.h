@@ -63,6 +63,8 @@ private:
 
     void onButtonClick(const Msg& msg);
     void onLogoTouch();
+    void onApBtnClick();
+    bool apClickJob();
     bool mainJob();
     void processMain(const JSONNode& data);
     void endMainJob();

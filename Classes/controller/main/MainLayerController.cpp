@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "api/GameApi.h"
+#include "controller/market/ShopController.h"
 #include "core/GameContext.h"
 #include "kiv/node/Button.h"
 #include "kiv/popup/UIAlertPopup.h"
@@ -74,7 +75,8 @@ void putTournament(NodeContext& ctx, const Tournament& tournament, int64_t now) 
     }
     if (status == PLAYING || status == ROUND_END) {
         const int round = tournament.getRoundNo(now);
-        ctx.putStr("tmRound", round == tournament.maxRoundNo ? "final" : std::to_string(tournament.getMaxSlotNo(round)));
+        ctx.putStr("tmRound",
+                   round == tournament.maxRoundNo ? "final" : std::to_string(tournament.getMaxSlotNo(round)));
     }
 }
 
@@ -154,6 +156,7 @@ void MainLayerController::bindButtons() {
     // Scouting
 
     // Shop
+    bindRequest("shopBtn", &GameApi::getShop, &ShopController::changeView);
 
     // Club house
 
