@@ -55,6 +55,7 @@ TEST_F(GamesTest, AStoredGameIsSentFromTheViewersSideUntilItsShelfIsFull) {
 TEST_F(GamesTest, ASeasonBringsLevelsTirednessInjuriesAndTurnsTheRotation) {
     withTeam([&](World& world, Team& mine) {
         constexpr int kGames = 80;
+        deeds.clear();
         Team& rival = makeComputerTeam(world, 58);
         Roster& roster = rosterOf(world, mine);
         const int rivalOverall = Squad(world, rival).overall();
