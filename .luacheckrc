@@ -11,3 +11,9 @@ files["assets/script/deck.lua"].globals = {
 }
 files["assets/script/inventory.lua"].globals = { "getStats" }
 files["assets/script/trade.lua"].globals = { "calculate" }
+files["assets/script/live.lua"] = {
+    globals = { "init", "proceed", "setRunnerFinished", "setPause", "stop" },
+    read_globals = { "live_call", "Ment" },
+}
+-- Lengths are counted in bytes, of which a Korean syllable has three.
+files["assets/script/ment.lua"] = { globals = { "Ment" }, max_line_length = 180 }

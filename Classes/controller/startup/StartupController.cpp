@@ -10,6 +10,7 @@
 #include "core/DeckScriptEngine.h"
 #include "core/GameContext.h"
 #include "core/InventoryScriptEngine.h"
+#include "core/LiveMentEngine.h"
 #include "core/TradeScriptEngine.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/storage/KivUserDefault.h"
@@ -59,7 +60,8 @@ public:
         Analytics::setScene("title");
         const std::string model = KivUtils::getModel();
         const bool isSlow = model == "iPod4,1" || model == "x86_64";
-        if (isSlow && !KivUserDefault::sharedUserDefault()->getBoolForKey(kWarningShownKey)) return showIpod4WarningPopup();
+        if (isSlow && !KivUserDefault::sharedUserDefault()->getBoolForKey(kWarningShownKey))
+            return showIpod4WarningPopup();
         checkResourceUpdate();
     }
 
@@ -122,13 +124,15 @@ private:
     }
 
     void onAtlasLoaded(const ProgressMsg& progress) {
-        updateStatus("이미지 로딩", static_cast<float>(progress.loaded) / static_cast<float>(std::max(progress.total, 1)));
+        updateStatus("이미지 로딩",
+                     static_cast<float>(progress.loaded) / static_cast<float>(std::max(progress.total, 1)));
     }
 
     void onAtlasesLoaded() {
         DeckScriptEngine::sharedEngine()->loadFile(DeckScriptEngine::kScript);
         InventoryScriptEngine::sharedEngine()->loadFile(InventoryScriptEngine::kScript);
         TradeScriptEngine::sharedEngine()->loadFile(TradeScriptEngine::kScript);
+        LiveMentEngine::sharedEngine()->loadScripts();
 
         updateStatus("사용자 인증", 1);
         Analytics::setScene("activeUserStart");
