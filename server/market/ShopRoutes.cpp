@@ -13,14 +13,19 @@ namespace {
 
 constexpr int kRouletteSlots = 5;
 
-const ShopTuning& shop(World& world) { return world.tuning<ShopTuning>(); }
+const ShopTuning& shop(World& world) {
+    return world.tuning<ShopTuning>();
+}
 
 const Offer* findOffer(const std::vector<Offer>& offers, int itemId) {
-    const auto found = std::find_if(offers.begin(), offers.end(), [&](const Offer& offer) { return offer.itemId == itemId; });
+    const auto found =
+        std::find_if(offers.begin(), offers.end(), [&](const Offer& offer) { return offer.itemId == itemId; });
     return found == offers.end() ? nullptr : &*found;
 }
 
-Time bonusPeriod(World& world) { return shop(world).bonusHours * kHour; }
+Time bonusPeriod(World& world) {
+    return shop(world).bonusHours * kHour;
+}
 
 int bonusAp(World& world, const Offer& pack) {
     const std::vector<Offer>& packs = shop(world).apPacks;
@@ -29,7 +34,8 @@ int bonusAp(World& world, const Offer& pack) {
 }
 
 Json apPackJson(World& world, const Team& buyer, const Offer& pack) {
-    Json json = offerJson(world, buyer, pack, rewardName(world, {.ap = pack.count}), "캐시를 AP로 바꿉니다.", itemImage(pack.code));
+    Json json = offerJson(world, buyer, pack, rewardName(world, {.ap = pack.count}), "캐시를 AP로 바꿉니다.",
+                          itemImage(pack.code));
     if (const int bonus = bonusAp(world, pack); bonus > 0) {
         const Time end = (world.now / bonusPeriod(world) + 1) * bonusPeriod(world);
         json.merge({{"bonus", true}, {"bonusAmount", bonus}, {"bonusEndDate", end}});
@@ -39,7 +45,8 @@ Json apPackJson(World& world, const Team& buyer, const Offer& pack) {
 
 Customer& customerOf(World& world, const Team& team) {
     Customer& customer = world.of<Customer>(team.id);
-    if (const int today = Date(world.now).dayNumber; std::exchange(customer.spinDay, today) != today) customer.spins = 0;
+    if (const int today = Date(world.now).dayNumber; std::exchange(customer.spinDay, today) != today)
+        customer.spins = 0;
     return customer;
 }
 
@@ -52,14 +59,19 @@ Json getShop(World& world, Team& me, const Request&) {
     Json forTeam = Json::array(shop(world).apPacks, [&](const Offer& pack) { return apPackJson(world, me, pack); });
     for (const Offer& offer : shop(world).supplies) forTeam.push(itemJson(offer));
     Json badges = Json::array(shop(world).badges, [&](const Offer& offer) {
-        return offerJson(world, me, offer, badgeOf(world, offer.code).name, "구단 정보에서 달 수 있는 배지입니다.", badgeImage(offer.code));
+        return offerJson(world, me, offer, badgeOf(world, offer.code).name, "구단 정보에서 달 수 있는 배지입니다.",
+                         badgeImage(offer.code));
     });
     Json mileageItems = Json::array(shop(world).mileageItems, [&](const MileageItem& item) {
-        return Json{{"mileageItemId", item.mileageItemId}, {"name", item.name}, {"descr", item.descr},
-                    {"mileage", item.mileage}, {"imgPath", rewardImage(world, item.reward)}};
+        return Json{{"mileageItemId", item.mileageItemId},
+                    {"name", item.name},
+                    {"descr", item.descr},
+                    {"mileage", item.mileage},
+                    {"imgPath", rewardImage(world, item.reward)}};
     });
     const Customer& customer = customerOf(world, me);
-    return {{"items", Json{{"EQUIPMENT", Json::array(shop(world).equipment, itemJson)}, {"TEAM", forTeam}, {"BADGE", badges}}},
+    return {{"items",
+             Json{{"EQUIPMENT", Json::array(shop(world).equipment, itemJson)}, {"TEAM", forTeam}, {"BADGE", badges}}},
             {"mileageItems", mileageItems},
             {"mileage", customer.mileage},
             {"ezone", ezoneJson(world, customer)}};
@@ -109,7 +121,8 @@ Json buyItem(World& world, Team& me, const Request& request) {
         return offer;
     };
     // What is bought when energy or tickets have run out is wanted at once.
-    if (const Offer* offer = buyFrom(world.tuning<Items>().offers)) return refill(world, me, itemOf(world, offer->code));
+    if (const Offer* offer = buyFrom(world.tuning<Items>().offers))
+        return refill(world, me, itemOf(world, offer->code));
 
     if (const Offer* pack = buyFrom(shop(world).apPacks)) {
         earn(me, {.ap = pack->count + bonusAp(world, *pack)});
@@ -133,7 +146,8 @@ Json useItem(World& world, Team& me, const Request& request) {
 Json buyMileageItem(World& world, Team& me, const Request& request) {
     const std::vector<MileageItem>& items = shop(world).mileageItems;
     const int id = request.integer("mileageItemId");
-    const auto item = std::find_if(items.begin(), items.end(), [&](const MileageItem& each) { return each.mileageItemId == id; });
+    const auto item =
+        std::find_if(items.begin(), items.end(), [&](const MileageItem& each) { return each.mileageItemId == id; });
     require(item != items.end(), "NOT_EXIST_ITEM");
     Customer& customer = customerOf(world, me);
     require(customer.mileage >= item->mileage, "NOT_ENOUGH_MILEAGE");
@@ -169,9 +183,15 @@ Json spin(World& world, Team& me, const Request&) {
 
 void earnMileage(World& world, const Paid& paid) {
     if (paid.team.computer) return;
-    world.of<Customer>(paid.team.id).mileage += paid.cash * shop(world).mileagePerCash + paid.ap / shop(world).apPerMileage;
+    world.of<Customer>(paid.team.id).mileage +=
+        paid.cash * shop(world).mileagePerCash + paid.ap / shop(world).apPerMileage;
 }
 
+void addRouletteInfo(World& world, const MainSummary& summary) {
+    summary.info.set("ezoneAvailable", customerOf(world, summary.team).spins < shop(world).dailySpins);
+}
+
+const Listen summary{addRouletteInfo};
 const Listen spending{earnMileage};
 const Routes routes{
     {GET, "/shop", getShop},

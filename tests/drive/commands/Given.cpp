@@ -5,6 +5,7 @@
 #include "core/GameContext.h"
 #include "engine/file/JSONNode.h"
 #include "kiv/storage/KivUserDefault.h"
+#include "kiv/util/KivUtils.h"
 #include "model/Team.h"
 #include "model/TeamRoster.h"
 #include "node/StatusBar.h"
@@ -12,6 +13,7 @@
 #include "server/rules/Roster.h"
 #include "server/rules/Wallet.h"
 #include "server/rules/Wire.h"
+#include "tests/drive/Screen.h"
 
 namespace dugout::drive {
 
@@ -73,7 +75,23 @@ void storeSetting(Session&, Args& args) {
     settings->setStringForKey(key, value);
 }
 
+void expectBalanced(Session& session, Args&) {
+    constexpr float kCountingSeconds = 1;
+    server::Price held;
+    withMyTeam(session, [&](server::World&, server::Team& team) { held = {team.ap, team.cash}; });
+    session.seconds(kCountingSeconds);
+    const Screen screen;
+    for (const int amount : {held.ap, held.cash}) {
+        const std::string text = KivUtils::addCommas(amount);
+        const auto& texts = screen.texts();
+        if (std::none_of(texts.begin(), texts.end(), [&](const Screen::Text& shown) { return shown.text == text; })) {
+            throw Failure("the server holds " + text + ", which does not show");
+        }
+    }
+}
+
 const Command kCommands[] = {
+    {"balanced", expectBalanced},
     {"given ap", withNumber([](server::World&, server::Team& team, int ap) { team.ap = ap; })},
     {"given cash", withNumber([](server::World&, server::Team& team, int cash) { team.cash = cash; })},
     {"given energy", withNumber(setEnergy)},
