@@ -23,6 +23,7 @@ public final class LaunchTest {
 
     private static void launch(String[] arguments) throws Exception {
         Harness.launch(arguments, 1136, 640);
+        VeskBridge.callZVVeskInitialize();
         Harness.check(Calls.has("setKeepScreenOn[true]"), "the screen is kept on");
         Harness.check(DugoutRenderer.nativeFrameInterval() == 0.025f, "40 frames a second");
 
