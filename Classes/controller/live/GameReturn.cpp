@@ -1,16 +1,19 @@
 #include "controller/live/GameReturn.h"
 
-#include <vector>
-
 #include "api/GameApi.h"
 
 namespace dugout {
 
-const GameReturn* GameReturn::find(const std::string& gameType) {
-    static const std::vector<GameReturn> kReturns{
+// One line for each mode.
+std::vector<GameReturn>& GameReturn::table() {
+    static auto* lines = new std::vector<GameReturn>{
     };
-    for (const GameReturn& way : kReturns) {
-        if (way.gameType == gameType) return &way;
+    return *lines;
+}
+
+const GameReturn* GameReturn::find(const std::string& gameType) {
+    for (const GameReturn& line : table()) {
+        if (line.gameType == gameType) return &line;
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "api/ApiCallback.h"
 #include "api/ApiRequest.h"
@@ -9,6 +10,7 @@ namespace dugout {
 
 // The way from the box score back to the mode that played the game.
 struct GameReturn {
+    static std::vector<GameReturn>& table();
     // Null for a type of game that has no screen of its own to go back to.
     static const GameReturn* find(const std::string& gameType);
 

@@ -106,6 +106,22 @@ void waitReachable(Session& session, Args& args) {
     waitUntil(session, args, [&] { return !target.points().empty(); }, "no touch reaches " + target.name());
 }
 
+// For a run of popups that varies, such as a game's rewards.
+void tapUntil(Session& session, Args& args) {
+    constexpr int kTries = 240;
+    std::string goal = args.word();
+    const bool wanted = !goal.starts_with('!');
+    if (!wanted) goal.erase(0, 1);
+    const Target button(args);
+    for (int i = 0; i < kTries; ++i) {
+        session.settle();
+        if (Screen::showsNode(goal) == wanted) return;
+        if (const std::vector<Vec2> points = button.points(); !points.empty()) session.tap(points.front());
+        session.seconds(kWaitLimit / kTries);
+    }
+    fail(goal + (wanted ? " does not show" : " stays"));
+}
+
 void expect(Session& session, Args& args) {
     const Target target(args);
     if (target.shows()) return;
@@ -149,6 +165,7 @@ void ended(Session&, Args&) {
 
 const Command kCommands[] = {
     {"tap", tap},
+    {"tapUntil", tapUntil},
     {"drag", drag},
     {"back", back},
     {"type", type},
