@@ -11,7 +11,7 @@
 #include "controller/market/ShopController.h"
 #include "core/GameContext.h"
 #include "model/Team.h"
-#include "server/live/Game.h"
+#include "server/live/Games.h"
 #include "server/rules/TeamMaker.h"
 #include "server/rules/Wire.h"
 #include "tests/drive/Screen.h"
