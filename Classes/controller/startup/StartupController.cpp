@@ -132,7 +132,8 @@ private:
         DeckScriptEngine::sharedEngine()->loadFile(DeckScriptEngine::kScript);
         InventoryScriptEngine::sharedEngine()->loadFile(InventoryScriptEngine::kScript);
         TradeScriptEngine::sharedEngine()->loadFile(TradeScriptEngine::kScript);
-        LiveMentEngine::sharedEngine()->loadScripts();
+        // No game can be shown without these. The engine has told the player why.
+        if (!LiveMentEngine::sharedEngine()->loadScripts()) return;
 
         updateStatus("사용자 인증", 1);
         Analytics::setScene("activeUserStart");
