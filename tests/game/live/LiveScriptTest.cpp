@@ -1,0 +1,277 @@
+#include <deque>
+
+#include "core/LiveMentEngine.h"
+#include "model/Team.h"
+#include "model/live/GameResult.h"
+#include "model/live/LiveCommand.h"
+#include "model/live/ScoreBoard.h"
+#include "server/LocalServer.h"
+#include "server/base/World.h"
+#include "server/live/Games.h"
+#include "server/rules/TeamMaker.h"
+#include "tests/support/game/ModelTest.h"
+
+namespace dugout {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+LiveMentEngine* engine() {
+    return LiveMentEngine::sharedEngine();
+}
+
+// Keeps the score and the runners as the real screen does, and objects to what that could not show.
+class Screen : public LiveBroadcast {
+public:
+    // Ends the line or brings a runner in, in any order. False when nothing is under way.
+    bool step() {
+        const auto running = std::ranges::find_if(cards, &Card::isRunning);
+        if (talking && (running == cards.end() || Random::below(2) == 0)) {
+            talking = false;
+            engine()->proceed();
+            return true;
+        }
+        if (running == cards.end()) return false;
+        running->base = running->target;
+        engine()->setRunnerFinished(running->base, running->playerId);
+        return true;
+    }
+
+    void watch(int steps = INT_MAX) {
+        while (steps-- > 0 && step()) continue;
+    }
+
+    void showMent(const std::string& text, float seconds, const std::string&, const std::string&, bool) override {
+        EXPECT_FALSE(std::exchange(talking, true)) << "cut off by " << text;
+        lines.push_back(text);
+        duration += seconds;
+    }
+    void showStillCut(const std::string& viewName) override { seen.insert(viewName); }
+    void showInning(int, bool, const std::string& viewName) override {
+        EXPECT_TRUE(lastOuts == -1 || lastOuts == 3);
+        seen.insert(viewName);
+        cards.clear();
+    }
+    void showBatter(bool top, int playerId, const Texts& records) override {
+        EXPECT_EQ(records, (history[{top, playerId}]));
+        batterId = playerId;
+    }
+    void showScoreboard(int, bool, int homeRuns, int awayRuns, int balls, int strikes, int outs) override {
+        EXPECT_EQ(std::pair(homeRuns, awayRuns), std::pair(board.home.runs, board.away.runs));
+        EXPECT_TRUE(balls < 4 && strikes < 3 && outs <= 3);
+        lastOuts = outs;
+    }
+    void setOutCnt(int outs) override { lastOuts = outs; }
+    void moveRunner(int fromBase, int toBase) override {
+        if (fromBase == 0) cards.push_back({batterId});
+        if (const auto card = onlyCardOn(fromBase); card != cards.end()) card->target = toBase;
+    }
+    void removeRunner(int base) override {
+        if (const auto card = onlyCardOn(base); card != cards.end()) cards.erase(card);
+    }
+    void updateScoreboard(int, bool top, const std::string& letter, int) override {
+        ScoreBoard::Side& side = board.getSide(top);
+        ++(letter == "H" ? side.hits : letter == "B" ? side.walks : side.errors);
+    }
+    void addScore(int inning, bool top, bool) override {
+        ++runsSeen;
+        setScore(inning, top, std::max(board.getSide(top).getInning(inning), 0) + 1);
+    }
+    void setScore(int inning, bool top, int runs) override {
+        board.getSide(top).setInning(inning, runs);
+        board.updateR();
+    }
+    void changePitcher(bool home, int playerId) override { setPitcher(home, playerId); }
+    void setPitcher(bool home, int playerId) override { relievers[home].push_back(playerId); }
+    void setGameover(int innings, bool bottomSkipped) override { endings.emplace_back(innings, bottomSkipped); }
+    void addHistory(bool top, int playerId, const std::string& code) override {
+        history[{top, playerId}].push_back(code);
+    }
+    void showBatterEffect() override { seen.insert("effect"); }
+    void showBatterSkills(const Texts& names) override { seen.insert(names.begin(), names.end()); }
+    void showPitcherSkills(const Texts& names) override { seen.insert(names.begin(), names.end()); }
+
+    struct Card {
+        int playerId, base = 0, target = 0;
+        bool isRunning() const { return base != target; }
+    };
+
+    std::deque<Card> cards;
+    ScoreBoard board;
+    Texts lines;
+    std::set<std::string> seen;
+    std::map<std::pair<bool, int>, Texts> history;
+    std::vector<int> relievers[2];
+    std::vector<std::pair<int, bool>> endings;
+    bool talking = false;
+    int batterId = 0, lastOuts = -1, runsSeen = 0;
+    float duration = 0;
+
+private:
+    std::deque<Card>::iterator onlyCardOn(int base) {
+        EXPECT_EQ(std::ranges::count(cards, base, &Card::base), 1) << "on base " << base;
+        return std::ranges::find(cards, base, &Card::base);
+    }
+};
+
+class LiveScriptTest : public ModelTest {
+protected:
+    using Check = std::function<void(const server::Game&, GameResult&)>;
+
+    void SetUp() override { ASSERT_TRUE(engine()->loadScripts()); }
+
+    void forGames(int count, const Check& check) {
+        const auto assets = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+        server::LocalServer local({.dataDir = data_.path(), .assetDir = assets, .seed = 1, .listen = false});
+        local.transact([&](server::World& world) {
+            const server::Squad home(world, makeComputerTeam(world, 70)), away(world, makeComputerTeam(world, 70));
+            const server::KeyTactic tactic = offerTactics(world, home).front();
+            for (int seed = 0; seed < count && !HasFailure(); ++seed) {
+                SCOPED_TRACE(seed);
+                const server::Game game = playGame(world, {home, seed % 5, tactic}, {away}, {.seed = seed});
+                GameResult result(JSONNode::parse(gameResultJson(game, game.homeId).dump()).value());
+                check(game, result);
+            }
+        });
+    }
+
+    static void start(Screen& screen, const GameResult& result) {
+        engine()->init(&screen, result);
+        engine()->proceed();
+    }
+
+    static void expectAgrees(const Screen& screen, const server::Game& game, const GameResult& result) {
+        for (const bool home : {true, false}) {
+            const ScoreBoard::Side& shown = home ? screen.board.home : screen.board.away;
+            const server::SideScore& side = game.side(home);
+            EXPECT_EQ(std::tie(shown.runs, shown.hits, shown.errors, shown.walks),
+                      std::tie(home ? result.homeScore : result.awayScore, side.hits, side.errors, side.walks));
+            for (int i = 0; i < ScoreBoard::kMaxInnings; ++i) {
+                EXPECT_EQ(shown.getInning(i + 1), i < std::ssize(side.innings) ? side.innings[i] : -1);
+            }
+            const std::vector<int>& pitcherIds = result.getSide(home).pitcherIds;
+            EXPECT_EQ(screen.relievers[home], std::vector(pitcherIds.begin() + 1, pitcherIds.end()));
+        }
+        const size_t innings = game.away.innings.size();
+        EXPECT_THAT(screen.endings, testing::ElementsAre(std::pair<int, bool>(innings, game.home.innings.size() < innings)));
+    }
+
+private:
+    TempFolder data_;
+};
+
+TEST_F(LiveScriptTest, AWatchedGameArrivesAtTheServersBoxScore) {
+    std::set<std::string> seen, codes;
+    forGames(200, [&](const server::Game& game, const GameResult& result) {
+        Screen screen;
+        start(screen, result);
+        screen.watch();
+        expectAgrees(screen, game, result);
+        EXPECT_EQ(screen.runsSeen, result.homeScore + result.awayScore);
+        for (const auto& [batter, results] : screen.history) {
+            const PlayerGameRecord record = result.getSide(!batter.first).getGameRecord(batter.second);
+            const auto count = [&](const char* code) { return std::ranges::count(results, code); };
+            EXPECT_EQ(count("HIT") + count("2B") + count("3B") + count("HR"), record.batHit);
+            EXPECT_EQ(std::ssize(results) - count("BB") - count("HBP") - count("SH") - count("SF"), record.batAb);
+        }
+        for (const std::string& line : screen.lines) {
+            EXPECT_LE(std::ranges::count_if(line, [](char byte) { return (byte & 0xC0) != 0x80; }), 40) << line;
+            EXPECT_EQ(line.find_first_of("{}`"), std::string::npos) << line;
+            EXPECT_EQ(line.find("  "), std::string::npos) << line;
+        }
+        seen.merge(screen.seen);
+
+        size_t cursor = 0;
+        for (std::string_view line; !(line = getNextLine(result.replayData, cursor)).empty();) {
+            for (const LiveCommand& command : getCommands(line)) codes.insert(command.code);
+        }
+        EXPECT_EQ(cursor, result.replayData.size());
+    });
+    for (const char* cut : {"hit", "double", "triple", "homerun", "walkOff", "strikeOut", "walk", "bunt", "steal",
+                            "doublePlay", "error", "safe", "out", "grounder", "fly"}) {
+        EXPECT_THAT(seen, Contains(std::string("stillCut_") + cut));
+    }
+    EXPECT_THAT(seen, testing::IsSupersetOf({"liveInning", "effect", "테이블 세터", "위기 탈출"}));
+    EXPECT_THAT(codes, testing::IsSupersetOf({"ERR", "HBP", "SBNT", "SBNT-", "STL", "STL-", "PITWP", "CATPB"}));
+}
+
+TEST_F(LiveScriptTest, SoDoesOneThatIsSkippedAtAnyMoment) {
+    forGames(200, [&](const server::Game& game, const GameResult& result) {
+        Screen screen;
+        start(screen, result);
+        screen.watch(Random::below(350));
+        engine()->stop();
+        engine()->stop();
+        const size_t lines = screen.lines.size();
+        screen.watch();
+        EXPECT_EQ(screen.lines.size(), lines);
+        expectAgrees(screen, game, result);
+    });
+}
+
+TEST_F(LiveScriptTest, APauseLetsTheLineEndAndStartsNoOther) {
+    forGames(1, [&](const server::Game& game, const GameResult& result) {
+        Screen screen;
+        start(screen, result);
+        while (screen.endings.empty() && !HasFailure()) {
+            const size_t lines = screen.lines.size();
+            engine()->setPause(true);
+            engine()->setPause(false);
+            engine()->setPause(true);
+            screen.watch();
+            EXPECT_EQ(screen.lines.size(), lines);
+            engine()->setPause(false);
+            EXPECT_EQ(screen.lines.size() + screen.endings.size(), lines + 1);
+        }
+        expectAgrees(screen, game, result);
+    });
+}
+
+TEST_F(LiveScriptTest, ParticlesSuitTheNameAndTheLastWordSuitsTheViewer) {
+    forGames(1, [&](const server::Game&, GameResult& result) {
+        result.replayData = "INN(9,U) BAT(1) RUN(0,4,F) SCORE(2,0,2) GAMEOVER()";
+        const auto linesOf = [&](const std::string& name, int viewTeamId) {
+            result.awayTeam->teamName = name;
+            result.viewTeamId = viewTeamId;
+            // Enough times to hear each way of putting it.
+            std::string heard;
+            for (int i = 0; i < 8; ++i) {
+                Screen screen;
+                start(screen, result);
+                screen.watch();
+                for (const std::string& line : screen.lines) heard += line + '\n';
+            }
+            return heard;
+        };
+        for (const auto& [name, particle] : {std::pair{"곰", "이"}, {"사자", "가"}, {"팀7", "이"}, {"팀2", "가"}, {"FC", "가"}}) {
+            EXPECT_THAT(linesOf(name, 0), HasSubstr(fmt::format("{}{} 선취점", name, particle)));
+        }
+        EXPECT_THAT(linesOf("곰", result.homeTeam->teamId), HasSubstr("아쉽게"));
+        EXPECT_THAT(linesOf("곰", result.awayTeam->teamId), HasSubstr("영봉승"));
+    });
+}
+
+TEST_F(LiveScriptTest, AScriptReachesOnlyALivingBroadcastAndOnlyWithTheRightTypes) {
+    FileUtils::write(FileUtils::writablePath() + "script/ment.lua", R"(
+        function init() live_call("noSuchThing") end
+        function proceed() live_call("showStillCut", "cut") end
+        function setPause() live_call("setOutCnt", {}) end
+        function stop() live_call("setGameover", 9, nil) live_call("setGameover", 9, true) end)");
+    ASSERT_TRUE(engine()->loadScripts());
+    forGames(1, [&](const server::Game&, const GameResult& result) {
+        auto screen = std::make_unique<Screen>();
+        start(*screen, result);
+        engine()->setPause(true);
+        EXPECT_THAT(takeDiagnostics(), Contains(HasSubstr("script error")));
+        engine()->stop();
+        EXPECT_THAT(screen->endings, testing::ElementsAre(std::pair(9, false)));
+
+        engine()->init(screen.get(), result);
+        screen.reset();
+        engine()->proceed();
+    });
+}
+
+}  // namespace
+}  // namespace dugout
