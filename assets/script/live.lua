@@ -3,7 +3,7 @@
 
 local BATTER, HOME = 0, 4
 local LAST_INNING = 9
-local SECONDS = { pitch = 0.5, batter = 0.85, play = 1.15, news = 1.5, big = 2.1 }
+local SECONDS = { pitch = 0.7, batter = 0.75, play = 1.05, news = 1.5, big = 2.1 }
 local PLAIN = { fgColor = "(242,245,250)", bgColor = "(20,33,58)" }
 
 -- What the rest of a skipped game must still tell the screen.
@@ -11,9 +11,14 @@ local TALLIES = { updateScoreboard = true, setScore = true, setPitcher = true }
 
 local CUT_BY_RESULT = {
     HIT = "hit", ["2B"] = "double", ["3B"] = "triple", HR = "homerun", SO = "strikeOut", BB = "walk", HBP = "walk",
-    GO = "grounder", FLY = "fly", SF = "fly", DP = "doublePlay", SH = "bunt",
+    DP = "doublePlay", SH = "bunt",
 }
 local CUT_BY_ACTION = { STL = "steal", ["STL-"] = "steal", ["SBNT-"] = "bunt", IF_SBUNT = "bunt", IF_LD = "out" }
+local FLIGHT_BY_ACTION = {
+    IF_GRO = "grounder", IF_HIT = "grounder", IF_LD = "grounder", IF_FLY = "fly", IF_FFLY = "fly", OF_FLY = "fly",
+    OF_FFLY = "fly", OF_HIT1 = "single", OF_HIT2 = "gap", OF_HIT3 = "gap", OF_ISPHR = "gap", OF_HR = "over",
+}
+local ENDS_AT_THE_PLATE = { SO = true, BB = true, HBP = true }
 local GOOD_FOR_BATTER = { HIT = true, ["2B"] = true, ["3B"] = true, HR = true }
 local GOOD_FOR_PITCHER = { SO = true, DP = true }
 
@@ -94,13 +99,27 @@ local function addTallies(beat)
     addScoreboard(beat.after)
 end
 
-local function addPlayBeat()
+-- The last pitch, and where it is hit, before the result is told.
+local function addDeliveryBeat()
+    local flight = play.fielder and FLIGHT_BY_ACTION[play.action]
+    if flight then
+        local seconds = flight == "over" and SECONDS.news or SECONDS.play
+        addCut(newBeat(Ment.flight(game, play, flight), seconds), flight .. "_" .. play.fielder)
+    elseif ENDS_AT_THE_PLATE[play.action] then
+        play.swinging = play.action == "SO" and math.random() < 0.7
+        addCut(newBeat(Ment.delivery(game), SECONDS.pitch), play.swinging and "miss" or "pitch")
+    end
+end
+
+local function addPlayBeats()
+    local first = #beats + 1
+    addDeliveryBeat()
     local homerun = play.result == "HR"
     local side = (GOOD_FOR_BATTER[play.result] and game.batting) or (GOOD_FOR_PITCHER[play.result] and game.fielding)
     local beat = newBeat(Ment.play(game, play), homerun and SECONDS.big or SECONDS.play, side, homerun)
-    add(beat.before, "showScoreboard", game.inning, game.top, game.home.runs - (game.top and 0 or play.runs),
-        game.away.runs - (game.top and play.runs or 0), game.balls, game.strikes, play.outsBefore)
     addCut(beat, (play.error and "error") or CUT_BY_ACTION[play.action] or CUT_BY_RESULT[play.result])
+    add(beats[first].before, "showScoreboard", game.inning, game.top, game.home.runs - (game.top and 0 or play.runs),
+        game.away.runs - (game.top and play.runs or 0), game.balls, game.strikes, play.outsBefore)
     return beat
 end
 
@@ -108,7 +127,7 @@ local function endPlay()
     if not play then
         return
     end
-    local beat = addPlayBeat()
+    local beat = addPlayBeats()
     local running, closeCall = Ment.running(game, play)
     if running then
         beat = newBeat(running, SECONDS.play)
@@ -220,13 +239,16 @@ end
 function read.C(args)
     endPlay()
     local balls, strikes = number(args[1]), number(args[2])
-    local kind = (balls > game.balls and "ball") or (strikes > game.strikes and "strike")
+    local kind = (balls > game.balls and "ball")
+        or (strikes > game.strikes and (math.random(2) == 1 and "strike" or "miss"))
         or (strikes == 2 and not game.interrupted and "foul")
     game.balls, game.strikes, game.outs, game.interrupted = balls, strikes, number(args[3]), false
     if kind then
         game.pitches = game.pitches + 1
         if game.onTheLine or (balls == 3 and strikes == 2 and kind ~= "foul") then
-            addScoreboard(newBeat(Ment.pitch(game, kind), SECONDS.pitch).before)
+            local beat = newBeat(Ment.pitch(game, kind), SECONDS.pitch)
+            addCut(beat, (kind == "ball" or kind == "strike") and "pitch" or "miss")
+            addScoreboard(beat.before)
         end
     end
 end

@@ -59,14 +59,25 @@ local LINES = {
     changeCloser = { "마무리 {pitcher:이} 문을 닫으러 나옵니다!", "{rival}의 수호신, {pitcher} 등판!" },
 
     ball = { "볼. {count}.", "낮게 빠집니다. {count}.", "잘 골라냅니다. {count}.", "바깥쪽 벗어납니다. {count}." },
-    strike = { "스트라이크! {count}.", "헛스윙! {count}.", "꽉 찬 공입니다. {count}.", "파울. {count}." },
+    strike = { "스트라이크! {count}.", "지켜봅니다. {count}.", "꽉 찬 공입니다. {count}." },
+    miss = { "헛스윙! {count}.", "파울. {count}.", "방망이가 늦습니다. {count}." },
     foul = { "파울, 끈질깁니다.", "걷어냅니다. 파울.", "다시 파울, 승부가 길어집니다." },
     fullCount = { "풀카운트 승부입니다.", "3볼 2스트라이크, 꽉 찼습니다.", "승부는 풀카운트까지 갑니다." },
 
+    delivery = { "{pitcher}, 던집니다.", "{count}에서 던집니다.", "{pitcher}의 {pitchNo}구째.", "{pitcher}, 사인을 받고 투구합니다." },
+    deliveryFirst = { "{pitcher}, 초구를 던집니다." },
+    grounder = { "쳤습니다! {pos} 쪽으로!", "{pitchNo}구째를 때립니다!", "{pos} 쪽으로 가는 타구!", "방망이가 나옵니다!" },
+    fly = { "높이 떴습니다!", "{pitchNo}구째, 띄웠습니다!", "{pos} 쪽으로 뜬 타구!", "퍼 올립니다!" },
+    single = { "쳤습니다!", "{pitchNo}구째를 받아칩니다!", "타구는 {side:으로}!", "잘 맞았습니다!" },
+    gap = { "쳤습니다! {side:으로} 뻗어갑니다!", "장타 코스입니다!", "{pos}, 뒤로 달립니다!" },
+    over = { "쳤습니다! 멀리, 멀리 갑니다!", "{side} 담장을 향해 날아갑니다!", "{pos} 뒤로! {pos} 뒤로!" },
+    firstPitch = { "초구부터 노립니다!", "{batter}, 초구를 때립니다!" },
+
     SO = {
-        "헛스윙 삼진!", "루킹 삼진! {batter}, 꼼짝 못 합니다.", "{pitcher}, {batter:을} 삼진으로 돌려세웁니다.",
-        "떨어지는 공에 방망이가 나옵니다. 삼진!", "몸쪽 꽉 찬 공, 삼진입니다!",
+        "헛스윙 삼진!", "{pitcher}, {batter:을} 삼진으로 돌려세웁니다.", "떨어지는 공에 방망이가 나옵니다. 삼진!",
+        "높은 공에 속았습니다. 삼진 아웃!",
     },
+    strikeoutLooking = { "루킹 삼진! {batter}, 꼼짝 못 합니다.", "몸쪽 꽉 찬 공, 그대로 삼진입니다!" },
     strikeoutThree = { "삼구 삼진! {pitcher}, 거침이 없습니다.", "공 세 개로 {batter:을} 돌려세웁니다!" },
     strikeoutMany = { "또 삼진! {pitcher}의 {strikeouts}번째 탈삼진입니다.", "삼진! {pitcher}, 오늘 {strikeouts}개째입니다." },
     BB = { "볼넷. {batter:이} 걸어 나갑니다.", "{batter}, 침착하게 볼넷을 고릅니다.", "{pitcher}, 볼넷을 내줍니다." },
@@ -106,7 +117,7 @@ local LINES = {
     IF_SBUNT = { "기습 번트! {batter}, 1루로 전력 질주!", "{batter:이} 허를 찌르는 번트를 댑니다!" },
     IF_HIT = { "{pos} 쪽 깊은 타구! 1루 승부!", "느린 땅볼, {batter:이} 전력으로 뜁니다!" },
     OF_HIT1 = {
-        "{pos} 앞에 떨어지는 안타!", "{batter}, 깨끗한 {single} 안타!", "쳤습니다! {side:으로} 빠져나가는 안타!",
+        "{pos} 앞에 떨어지는 안타!", "{batter}, 깨끗한 {single} 안타!", "{side:으로} 빠져나가는 안타!",
         "{batter:이} {single} 안타를 뽑아냅니다.",
     },
     singleHard = { "날카로운 타구! {single} 안타입니다!", "{batter}, 제대로 받아쳤습니다. 안타!", "총알 같은 타구가 {pos} 앞으로!" },
@@ -209,7 +220,7 @@ local function valuesOf(game)
         home = game.home.teamName, away = game.away.teamName, viewer = game.viewer.teamName,
         team = batting.teamName, rival = fielding.teamName,
         batter = nameOf(batting, game.batter), pitcher = nameOf(fielding, fielding.pitcher),
-        catcher = nameOf(fielding, fielding.positions.C), strikeouts = fielding.strikeouts,
+        catcher = nameOf(fielding, fielding.positions.C), strikeouts = fielding.strikeouts, pitchNo = game.pitches + 1,
         half = game.inning .. (game.top and "회 초" or "회 말"), halfRuns = game.halfRuns,
         score = batting.runs .. "대 " .. fielding.runs, gap = math.abs(marginOf(game)),
         count = game.balls .. "볼 " .. game.strikes .. "스트라이크", outs = OUTS[game.outs], stranded = #bases,
@@ -298,6 +309,16 @@ function Ment.pitch(game, kind)
     return say(kind ~= "foul" and game.balls == 3 and game.strikes == 2 and "fullCount" or kind, game)
 end
 
+function Ment.delivery(game)
+    return say(game.pitches == 0 and "deliveryFirst" or "delivery", game)
+end
+
+function Ment.flight(game, play, flight)
+    return say(game.pitches == 0 and "firstPitch" or flight, game, {
+        pos = POSITIONS[play.fielder], side = (FIELDS[play.fielder] or FIELDS.CF).side,
+    })
+end
+
 local function grounderSituation(play)
     local forced, moved = false, false
     for _, move in ipairs(play.moves) do
@@ -317,6 +338,7 @@ local function playSituation(game, play)
         or (action == "OF_HIT1" and play.deep and "singleHard")
         or (action == "SO" and sometimes(game.fielding.strikeouts >= 5) and "strikeoutMany")
         or (action == "SO" and game.pitches == 2 and "strikeoutThree")
+        or (action == "SO" and not play.swinging and "strikeoutLooking")
         or (action == "BB" and play.runs > 0 and "walkRun")
         or (action == "BB" and game.strikes == 0 and "walkStraight")
         or (action == "STL-" and "STL")

@@ -154,7 +154,8 @@ protected:
             EXPECT_EQ(screen.relievers[home], std::vector(pitcherIds.begin() + 1, pitcherIds.end()));
         }
         const size_t innings = game.away.innings.size();
-        EXPECT_THAT(screen.endings, testing::ElementsAre(std::pair<int, bool>(innings, game.home.innings.size() < innings)));
+        EXPECT_THAT(screen.endings,
+                    testing::ElementsAre(std::pair<int, bool>(innings, game.home.innings.size() < innings)));
     }
 
 private:
@@ -188,8 +189,9 @@ TEST_F(LiveScriptTest, AWatchedGameArrivesAtTheServersBoxScore) {
         }
         EXPECT_EQ(cursor, result.replayData.size());
     });
-    for (const char* cut : {"hit", "double", "triple", "homerun", "walkOff", "strikeOut", "walk", "bunt", "steal",
-                            "doublePlay", "error", "safe", "out", "grounder", "fly"}) {
+    for (const char* cut : {"hit",  "double",      "triple",     "homerun",   "walkOff", "strikeOut", "walk",
+                            "bunt", "steal",       "doublePlay", "error",     "safe",    "out",       "pitch",
+                            "miss", "grounder_SS", "fly_C",      "single_LF", "gap_CF",  "over_RF"}) {
         EXPECT_THAT(seen, Contains(std::string("stillCut_") + cut));
     }
     EXPECT_THAT(seen, testing::IsSupersetOf({"liveInning", "effect", "테이블 세터", "위기 탈출"}));
@@ -200,7 +202,7 @@ TEST_F(LiveScriptTest, SoDoesOneThatIsSkippedAtAnyMoment) {
     forGames(200, [&](const server::Game& game, const GameResult& result) {
         Screen screen;
         start(screen, result);
-        screen.watch(Random::below(350));
+        screen.watch(Random::below(450));
         engine()->stop();
         engine()->stop();
         const size_t lines = screen.lines.size();
@@ -244,7 +246,8 @@ TEST_F(LiveScriptTest, ParticlesSuitTheNameAndTheLastWordSuitsTheViewer) {
             }
             return heard;
         };
-        for (const auto& [name, particle] : {std::pair{"곰", "이"}, {"사자", "가"}, {"팀7", "이"}, {"팀2", "가"}, {"FC", "가"}}) {
+        for (const auto& [name, particle] :
+             {std::pair{"곰", "이"}, {"사자", "가"}, {"팀7", "이"}, {"팀2", "가"}, {"FC", "가"}}) {
             EXPECT_THAT(linesOf(name, 0), HasSubstr(fmt::format("{}{} 선취점", name, particle)));
         }
         EXPECT_THAT(linesOf("곰", result.homeTeam->teamId), HasSubstr("아쉽게"));
