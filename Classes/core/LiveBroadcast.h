@@ -17,8 +17,8 @@ public:
     virtual void showMent(const std::string& text, float seconds, const std::string& fgColor,
                           const std::string& bgColor, bool blink) = 0;
     // "stillCut_" and one of: hit, double, triple, homerun, walkOff, strikeOut, walk, bunt, steal, doublePlay, error,
-    // safe, out, and for a ball in play that is fielded, grounder and fly. The script does not wait for a cut, which
-    // should clear the field within about a second (two for homerun and walkOff).
+    // safe and out. The script does not wait for a cut, which should clear the field within about a second (two for
+    // homerun and walkOff).
     // Others show the ball, from the wind-up on, and take half a second until it reaches the plate: pitch and miss;
     // grounder_POS and fly_POS for every position; single_POS, gap_POS and over_POS (the fence) for LF, CF and RF.
     virtual void showStillCut(const std::string& viewName) = 0;
