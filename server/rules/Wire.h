@@ -19,6 +19,8 @@ Json teamJson(World& world, Team& team);
 Json simpleTeamJson(const Team& team);
 /// TeamDetailInfo. Only its owner sees the inventory.
 Json teamDetailJson(World& world, Team& viewer, Team& team);
+/// {"info", "roster"}: the reply to opening another team.
+Json teamVisitJson(World& world, Team& viewer, Team& team);
 /// {"team", "roster"}, with `more` merged in: the reply to most requests that change either.
 Json teamAndRosterJson(World& world, Team& team, Json more = Json::object());
 /// MainInfo.

@@ -62,6 +62,10 @@ Json teamDetailJson(World& world, Team& viewer, Team& team) {
     return detail;
 }
 
+Json teamVisitJson(World& world, Team& viewer, Team& team) {
+    return {{"info", teamDetailJson(world, viewer, team)}, {"roster", rosterJson(world, team)}};
+}
+
 Json teamAndRosterJson(World& world, Team& team, Json more) {
     more.set("team", teamJson(world, team)).set("roster", rosterJson(world, team));
     return more;

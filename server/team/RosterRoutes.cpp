@@ -43,14 +43,6 @@ Json lockPlayer(World& world, Team& me, const Request& request) {
     return playerJson(world, me, player.id);
 }
 
-Json showOwnTeam(World& world, Team& me, const Request&) {
-    return teamDetailJson(world, me, me);
-}
-
-Json showTeam(World& world, Team& me, const Request& request) {
-    return teamDetailJson(world, me, teamOf(world, request.integer("teamId")));
-}
-
 const Routes routes{
     {GET, "/roster", showRoster},
     {POST, "/roster/@all", saveLineup},
@@ -58,8 +50,6 @@ const Routes routes{
     {POST, "/roster/@deck", changeDeck},
     {GET, "/roster/{playerId}", showPlayer},
     {POST, "/roster/{playerId}/lock", lockPlayer},
-    {GET, "/teams/@me", showOwnTeam},
-    {GET, "/teams/{teamId}", showTeam},
 };
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(RosterTest, OnlyOwnPlayersAreLockedAndOnlyTheOwnInventoryIsShown) {
     EXPECT_EQ(send(POST, "/roster/1/lock", {{"lock", true}}).code, "NOT_EXIST_TEAM_PLAYER");
 
     EXPECT_FALSE(get("/teams/@me")["inventory"].isNull());
-    EXPECT_TRUE(get(fmt::format("/teams/{}", registerGuest().teamId))["inventory"].isNull());
+    EXPECT_TRUE(get(fmt::format("/teams/{}", registerGuest().teamId))["info"]["inventory"].isNull());
 }
 
 }  // namespace
