@@ -14,6 +14,18 @@ ExitGuard* ExitGuard::attach(Node* owner, Callback<bool()> mayLeave) {
 
 ExitGuard::ExitGuard(Callback<bool()> mayLeave) : mayLeave_(std::move(mayLeave)) { scheduleUpdate(); }
 
+MenuHandler ExitGuard::leaveBy(std::function<void()> go) {
+    return {this, [this, go = std::move(go)] {
+                go_ = go;
+                GameContext::getInstance()->pushJob(this, &ExitGuard::leave, true);
+            }};
+}
+
+bool ExitGuard::leave() {
+    go_();
+    return true;
+}
+
 void ExitGuard::proceed() {
     if (std::exchange(holding_, false)) GameContext::getInstance()->popJob(true);
 }

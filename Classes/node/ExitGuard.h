@@ -15,6 +15,9 @@ public:
     static ExitGuard* attach(Node* owner, Callback<bool()> mayLeave);
     explicit ExitGuard(Callback<bool()> mayLeave);
 
+    // A handler for a button of the screen: `go` runs once the screen may be left.
+    MenuHandler leaveBy(std::function<void()> go);
+
     // Whether a navigation is being held.
     bool isHolding() const { return holding_; }
     // Lets it go on, or drops it. Neither does anything when none is held.
@@ -28,8 +31,10 @@ public:
 private:
     void arm();
     bool check();
+    bool leave();
 
     Callback<bool()> mayLeave_;
+    std::function<void()> go_;
     bool holding_ = false;
     int popupsBefore_ = 0;
 };

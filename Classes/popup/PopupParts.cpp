@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "kiv/msg/MsgManager.h"
+#include "kiv/node/KivTextField.h"
 #include "kiv/util/KivUtils.h"
 
 namespace dugout {
@@ -36,6 +37,17 @@ void putImagePath(NodeContext& ctx, const char* existKey, const char* pathKey, c
     if (path.empty()) return;
     ctx.putInt(existKey, 1);
     ctx.putStr(pathKey, path);
+}
+
+MenuHandler editField(Popup* popup, int tag) {
+    return {popup, [popup, tag] {
+                if (auto* field = popup->findNode<KivTextField>(tag)) field->attachWithIMEAndSelfDelegate(field->getText());
+            }};
+}
+
+std::string fieldText(Popup* popup, int tag) {
+    const auto* field = popup->findNode<KivTextField>(tag);
+    return field ? field->getText() : std::string();
 }
 
 }  // namespace dugout

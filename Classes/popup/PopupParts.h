@@ -18,5 +18,8 @@ void putFinishedCall(NodeContext& ctx, const CallFunc& finished);
 bool showsNode(Popup* popup, int tag);
 // Puts a picture that a reply names, and the int `existKey`, unless the path is empty.
 void putImagePath(NodeContext& ctx, const char* existKey, const char* pathKey, const std::string& path);
+// A handler that opens the input dialog for the popup's text field with this tag, and what that field says.
+MenuHandler editField(Popup* popup, int tag);
+std::string fieldText(Popup* popup, int tag);
 
 }  // namespace dugout

@@ -4,6 +4,8 @@
 
 #include "api/GameApi.h"
 #include "controller/market/ShopController.h"
+#include "controller/team/AchievementController.h"
+#include "controller/team/TeamInfoController.h"
 #include "core/GameContext.h"
 #include "kiv/node/Button.h"
 #include "kiv/popup/UIAlertPopup.h"
@@ -152,6 +154,7 @@ void MainLayerController::bindButtons() {
     // Clan
 
     // Team
+    bindRequest("teamBtn", &GameApi::getTeamInfo, &TeamInfoController::changeView);
 
     // Scouting
 
@@ -163,6 +166,7 @@ void MainLayerController::bindButtons() {
     // Friends
 
     // Achievements
+    bindRequest("achievementBtn", &GameApi::getAchievements, &AchievementController::changeView);
 
     // Popups
     bindRequest("giftBoxBtn", &GameApi::getGifts, &showGiftBox);
