@@ -1,14 +1,34 @@
 #include "server/live/Sides.h"
 
+#include <algorithm>
+
+#include "server/base/World.h"
+#include "server/live/Duel.h"
+#include "server/rules/TeamColor.h"
+
 namespace server {
 namespace {
 
 // What a pitcher loses of his stamina for each point of tiredness, and for each game of rest that he still needs.
 constexpr double kTirednessCost = 0.005, kShortRestCost = 0.1;
 
+// The team's colour shifts each player's own orders by as much as it differs from the usual.
+Strategy ordersOf(World& world, const Team& team, const RatedPlayer& player) {
+    Strategy orders = player.own.strategy;
+    const TeamColor* color = team.computer ? nullptr : world.find<TeamColor>(team.id);
+    if (!color) return orders;
+    const auto shift = [](int& order, int by) { order = std::clamp(order + lean(by), 1, 5); };
+    shift(orders.bat, color->bat);
+    shift(orders.bunt, color->bunt);
+    shift(orders.run, color->run);
+    shift(orders.pit, player.card.role == Role::SP ? color->sp : color->rp);
+    return orders;
+}
+
 Athlete makeAthlete(World& world, const Entry& entry, int playerId, Position position = Position::DH) {
     const RatedPlayer& player = entry.squad.player(playerId);
-    Athlete athlete{.card = &player.card, .strategy = player.own.strategy, .position = position};
+    Athlete athlete{
+        .card = &player.card, .strategy = ordersOf(world, entry.squad.team(), player), .position = position};
     Stats bonus;
     for (const std::string& code : player.own.skills) {
         const Skill& skill = skillOf(world, code);

@@ -1,10 +1,11 @@
 #include <fmt/format.h>
 
-#include "tests/support/server/ServerTest.h"
+#include "server/live/Sides.h"
 #include "server/rules/Events.h"
 #include "server/rules/Items.h"
 #include "server/rules/Roster.h"
 #include "server/team/Achievements.h"
+#include "tests/support/server/ServerTest.h"
 
 namespace server {
 namespace {
@@ -53,7 +54,9 @@ TEST_F(OfficeTest, OnlyWhatIsOwnedCanBeWorn) {
 
 TEST_F(OfficeTest, StrategiesAreSavedWholeOrNotAtAll) {
     const int id = get("/roster")["spIds"][0].asInt();
-    const auto save = [&](const std::string& text) { return send(POST, "/roster/@all/strategy", {{"strategy", text}}); };
+    const auto save = [&](const std::string& text) {
+        return send(POST, "/roster/@all/strategy", {{"strategy", text}});
+    };
     const std::string good = fmt::format("{}=3,3,3,5,1,2,1|", id);
     for (const char* bad : {"1=3,3,3|", "1=3,3,3,6,3,3,0|", "x=3,3,3,3,3,3,0|", "99999999=3,3,3,3,3,3,0|"}) {
         EXPECT_NE(save(good + bad).code, "SUCCESS") << bad;
@@ -65,6 +68,20 @@ TEST_F(OfficeTest, StrategiesAreSavedWholeOrNotAtAll) {
     });
     EXPECT_EQ(send(POST, "/teams/@me/color", {{"bat", 0}, {"bunt", 3}, {"run", 3}, {"sp", 3}, {"rp", 3}}).code,
               kInvalidParameter);
+}
+
+TEST_F(OfficeTest, TheColourShiftsEveryPlayersOrdersInAGame) {
+    post("/teams/@me/color", {{"bat", 5}, {"bunt", 3}, {"run", 2}, {"sp", 1}, {"rp", 4}});
+    withTeam([](World& world, Team& team) {
+        Roster& roster = rosterOf(world, team);
+        roster.player(roster.lineup.startings[0].playerId).strategy = {.bat = 4, .bunt = 1, .run = 5};
+        const Squad squad(world, team);
+        const Side side = makeSide(world, {squad}, GameType::Friend);
+        const Strategy& leadOff = side.batters[0].strategy;
+        EXPECT_EQ(std::tuple(leadOff.bat, leadOff.bunt, leadOff.run), std::tuple(5, 1, 4));
+        EXPECT_EQ(side.pitchers.front().strategy.pit, 1);
+        EXPECT_EQ(side.pitchers.back().strategy.pit, 4);
+    });
 }
 
 TEST_F(OfficeTest, AStoredLineupComesBackWhileItsPlayersAreThere) {
