@@ -9,6 +9,7 @@
 #include "engine/file/JSONNode.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Protocols.h"
+#include "kiv/node/Ticker.h"
 #include "kiv/popup/Popup.h"
 #include "kiv/scene/KivScene.h"
 #include "kiv/util/TypeName.h"
@@ -64,6 +65,10 @@ std::string boxFields(const Rect& box) {
     const Size size = box.size() * viewport.pixelsPerPoint();
     return fmt::format(R"("x":{},"y":{},"w":{},"h":{})", std::lround(topLeft.x), std::lround(topLeft.y),
                        std::lround(size.width), std::lround(size.height));
+}
+
+bool isInTicker(const Node* node) {
+    return node && (dynamic_cast<const Ticker*>(node) || isInTicker(node->getParent()));
 }
 
 }  // namespace
@@ -135,7 +140,7 @@ std::vector<std::string> Screen::flaws() const {
     std::vector<std::string> flaws;
     for (auto text = texts_.begin(); text != texts_.end(); ++text) {
         const Rect whole = text->node->worldBounds();
-        if (text->box.width < whole.width - 2) flaws.push_back("cut off: " + text->text);
+        if (text->box.width < whole.width - 2 && !isInTicker(text->node)) flaws.push_back("cut off: " + text->text);
         for (auto other = texts_.begin(); other != text; ++other) {
             if (other->text != text->text && surfaceOf(other->node) == surfaceOf(text->node) &&
                 !ink(other->box).intersection(ink(text->box)).empty()) {
