@@ -69,8 +69,8 @@ private:
     void processMain(const JSONNode& data);
     void endMainJob();
 
-    Counter energy_{20042, 20043, 20048, 20050};
-    Counter ticket_{20044, 20045, 20049, 20051};
+    Counter energy_{.labelTag = 20042, .maxLabelTag = 20043, .panelTag = 20048, .progressTag = 20050};
+    Counter ticket_{.labelTag = 20044, .maxLabelTag = 20045, .panelTag = 20049, .progressTag = 20051};
     int ap_ = 0;
     int cash_ = 0;
     bool enabled_ = true;

@@ -25,7 +25,12 @@ void ReviewConfirm::show(const std::string& layout, MenuHandler onOk) {
 
 void ReviewConfirm::processReview(const JSONNode& data) {
     const std::string url = readText(data, "reviewUrl");
-    if (!url.empty()) KivUtils::openURL(url);
+    if (url.empty()) {
+        // With no store to come back from, nothing else would bring about the refresh that delivers the reward.
+        GameContext::getInstance()->setAuthRefresh(true);
+    } else {
+        KivUtils::openURL(url);
+    }
     MsgManager::getInstance()->subscribe(MsgId::kSessionRefreshed, this, &ReviewConfirm::onSessionRefreshed);
 }
 

@@ -35,7 +35,7 @@ constexpr int kSrRemainTimeContainerTag = 20002;
 constexpr int kSrRemainTimeLabelTag = 20003;
 constexpr int kModelContainerTag = 20005;
 
-// Reports come at most an hour apart, so hours are left out.
+// Minutes and seconds within the hour.
 std::string countdownText(int64_t remainingMs) {
     const int64_t seconds = remainingMs / 1000 % 3600;
     return fmt::format("{:02} : {:02}", seconds / 60, seconds % 60);

@@ -1,3 +1,4 @@
+#include "popup/ReviewConfirm.h"
 #include "server/rules/Gifts.h"
 #include "server/rules/Roster.h"
 #include "tests/drive/commands/Given.h"
@@ -15,6 +16,8 @@ const Command kCopies("given copies", [](Session& session, Args& args) {
         server::sendGift(world, team, reward);
     });
 });
+
+const Command kReview("open review", [](Session&, Args&) { ReviewConfirm::create(); });
 
 }  // namespace
 }  // namespace dugout::drive
