@@ -1,14 +1,15 @@
 #include "node/live/LineupSlot.h"
 
-#include "kiv/ui/UIManager.h"
+#include "kiv/ui/NodeContext.h"
 #include "model/Player.h"
+#include "util/LayoutUtils.h"
 
 namespace dugout {
 
 bool LineupSlot::init(std::shared_ptr<const Player> player, int no) {
     player_ = std::move(player);
     no_ = no;
-    refresh(false);
+    refresh();
     return true;
 }
 
@@ -19,29 +20,21 @@ int LineupSlot::getPlayerId() const {
 void LineupSlot::setPlayer(std::shared_ptr<const Player> player) {
     if (!player || player->playerId == getPlayerId()) return;
     player_ = std::move(player);
-    refresh(true);
+    refresh();
 }
 
 void LineupSlot::setSelected(bool selected) {
     if (selected == selected_) return;
     selected_ = selected;
-    refresh(true);
+    refresh();
 }
 
-void LineupSlot::refresh(bool keepPlacement) {
-    const Vec2 position = getPosition();
-    const Vec2 anchor = getAnchorPoint();
-    removeAllChildren();
-
+void LineupSlot::refresh() {
     NodeContext ctx;
     ctx.putInt("isSelected", selected_);
     ctx.putIntAsStr("no", no_);
     ctx.putStr("name", player_ ? player_->name : "");
-    UIManager::sharedManager()->apply(this, no_ == kPitcherNo ? "lineupSlot_pitcher" : "lineupSlot", &ctx);
-
-    if (!keepPlacement) return;
-    setPosition(position);
-    setAnchorPoint(anchor);
+    rebuildInPlace(this, no_ == kPitcherNo ? "lineupSlot_pitcher" : "lineupSlot", ctx);
 }
 
 }  // namespace dugout

@@ -24,7 +24,7 @@ public:
     void setSelected(bool selected);
 
 private:
-    void refresh(bool keepPlacement);
+    void refresh();
 
     std::shared_ptr<const Player> player_;
     int no_ = kPitcherNo;

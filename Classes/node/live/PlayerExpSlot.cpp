@@ -1,9 +1,9 @@
 #include "node/live/PlayerExpSlot.h"
 
-#include "engine/scene/Protocols.h"
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/NodeUtils.h"
 #include "model/Player.h"
+#include "util/LayoutUtils.h"
 #include "util/PlayerUtils.h"
 #include "util/ViewUtils.h"
 
@@ -30,8 +30,10 @@ PlayerExpSlot* PlayerExpSlot::create(const Player& player, const std::string& po
     ctx.putIntAsStr("lv", exp.lv);
     ctx.putInt("isMvp", isMvp);
     ctx.putInt("isLvUp", exp.lvUp);
-    if (!exp.lvUp) {
-        ctx.putFloat("fromExp", slot->barAfter(0));
+    ctx.putFloat("fromExp", slot->barAfter(0));
+    if (exp.lvUp) {
+        ctx.putCallFunc("lvUpCall", {slot, &PlayerExpSlot::setLvUp});
+    } else {
         ctx.putFloat("toExp", slot->barAfter(exp.gameExp));
         ctx.putCallFunc("progressBarFinished", {slot, &PlayerExpSlot::onProgressBarFinished});
     }
@@ -50,7 +52,8 @@ void PlayerExpSlot::onProgressBarFinished() {
     NodeContext ctx;
     ctx.putFloat("mvpExp", barAfter(exp_.gameExp + exp_.momExp));
     ctx.putCallFunc("mvpProgressBarFinished", {this, &PlayerExpSlot::onMvpProgressBarFinished});
-    UIManager::sharedManager()->applyActions(NodeUtils::findNode(this, kProgressBarTag), "qorLive.action_playerExpMvp", &ctx);
+    UIManager::sharedManager()->applyActions(NodeUtils::findNode(this, kProgressBarTag), "qorLive.action_playerExpMvp",
+                                             &ctx);
 }
 
 void PlayerExpSlot::onMvpProgressBarFinished() {
@@ -58,9 +61,7 @@ void PlayerExpSlot::onMvpProgressBarFinished() {
 }
 
 void PlayerExpSlot::setLvUp() {
-    if (auto* label = dynamic_cast<LabelProtocol*>(NodeUtils::findNode(this, kLvLabelTag))) {
-        label->setString(std::to_string(exp_.lv + 1));
-    }
+    setLabelText(this, kLvLabelTag, std::to_string(exp_.lv + 1));
     setView(NodeUtils::findNode(this, kProgressBarContainerTag), "qorLive.playerExpSlot_lvUp");
 }
 

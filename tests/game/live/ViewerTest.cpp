@@ -58,13 +58,15 @@ protected:
             .set("awayTeam", Reply().set("teamId", 2).text("teamName badgeCode", "AWAY").str())
             .set("homeScore", 4)
             .set("awayScore", 3)
-            .list("homePlayers", {player(1).text("battingHand", "S"), player(2, "SP"), player(3, "RP"), player(4, "CP")})
+            .list("homePlayers",
+                  {player(1).text("battingHand", "S"), player(2, "SP"), player(3, "RP"), player(4, "CP")})
             .list("awayPlayers", {player(11), player(12, "SP"), player(13, "RP").text("throwHand", "L")})
             .set("homeFielderIds", "[1,98]")
             .set("awayFielderIds", "[11]")
             .set("homePitcherIds", "[2,3,99,4]")
             .set("awayPitcherIds", "[12,13]")
-            .list("homeStartings", {Reply().text("pos", "C").set("playerId", 1), Reply().text("pos", "LF").set("playerId", 98)})
+            .list("homeStartings",
+                  {Reply().text("pos", "C").set("playerId", 1), Reply().text("pos", "LF").set("playerId", 98)})
             .set("awayStartings homeSeasonRecords awaySeasonRecords homeGameRecords awayGameRecords", "[]")
             .set("homeruns stealBases", "[]")
             .set("homeCpId", 4)
@@ -93,7 +95,15 @@ protected:
     }
 
     static Reply experience(int id, int lv, int exp, int gameExp) {
-        return Reply().set("playerId", id).set("lv", lv).set("exp", exp).set("gameExp", gameExp).set("maxLv", 9).set("nextExp", 100).set("momExp", 40).set("lvUp", "false");
+        return Reply()
+            .set("playerId", id)
+            .set("lv", lv)
+            .set("exp", exp)
+            .set("gameExp", gameExp)
+            .set("maxLv", 9)
+            .set("nextExp", 100)
+            .set("momExp", 40)
+            .set("lvUp", "false");
     }
 
     // With a script that does nothing, so that the test takes its place.
@@ -110,9 +120,7 @@ protected:
         return dynamic_cast<NewLiveController*>(view->getChildren().front().get());
     }
 
-    Texts summaryAt(int tag) {
-        return textsOf(NodeUtils::findNode(makeGameSummary(GameResult(game), ctx), tag));
-    }
+    Texts summaryAt(int tag) { return textsOf(NodeUtils::findNode(makeGameSummary(GameResult(game), ctx), tag)); }
 
     Reply game;
 };
@@ -205,11 +213,13 @@ TEST_F(ViewerTest, SummaryCountsThisGameIntoTheSeasonAndATieHasNoDecisions) {
 
 TEST_F(ViewerTest, ExperienceLevelsUpThoseWhoReachTheMarkAndCallsBackOnce) {
     game.set("momPlayerId", 2)
-        .list("playerExps", {experience(1, 3, 80, 30), experience(2, 5, 50, 20), experience(3, 7, 50, 20), experience(4, 9, 90, 90)});
+        .list("playerExps",
+              {experience(1, 3, 80, 30), experience(2, 5, 50, 20), experience(3, 7, 50, 20), experience(4, 9, 90, 90)});
     int calls = 0;
     const auto levelsAfter = [&] {
         Popup::hideAll();
-        Popup* popup = PlayerExpListPopup::create(std::make_shared<GameResult>(game), CallFunc::unbound([&] { ++calls; }));
+        Popup* popup =
+            PlayerExpListPopup::create(std::make_shared<GameResult>(game), CallFunc::unbound([&] { ++calls; }));
         seconds(4);
         Texts levels;
         for (const int tag : {20309, 20310, 20311, 20312}) {
@@ -223,9 +233,12 @@ TEST_F(ViewerTest, ExperienceLevelsUpThoseWhoReachTheMarkAndCallsBackOnce) {
     game.text("winStatus", "LOSE");
     EXPECT_THAT(levelsAfter(), ElementsAre("4", "5", "7", "9"));
 
+    game.list("playerExps", {experience(1, 3, 0, 0).set("lvUp", "true")});
+    EXPECT_THAT(levelsAfter(), ElementsAre("4"));
+
     game.list("playerExps", {experience(77, 1, 0, 0)});
     EXPECT_THAT(levelsAfter(), ElementsAre());
-    EXPECT_EQ(calls, 3) << "without a slot to wait for, it goes on";
+    EXPECT_EQ(calls, 4) << "without a slot to wait for, it goes on";
 }
 
 TEST_F(ViewerTest, RewardViewPaysThePendingTeamAndGoesOnToTheBoxScore) {
