@@ -261,11 +261,8 @@ void PlayerChangeController::showSelection(bool justLocked) {
     ctx.putBool("isFirst", true);
     ctx.putBool("aniEnabled", justLocked);
     fillContainer(findNode(kSelectBox1Tag), locked_ ? "changeSelectBox_fixed" : first_ ? "changeSelectBox_select" : "changeSelectBox_empty", &ctx);
-    if (first_) {
-        fillContainer(findNode(kSelectBox2Tag), second_ ? "changeSelectBox_select" : locked_ ? "changeSelectBox_empty" : "changeSelectBox_wait");
-    } else if (Node* box = findNode(kSelectBox2Tag)) {
-        box->removeAllChildren();
-    }
+    const char* unchosen = first_ && !locked_ ? "changeSelectBox_wait" : "changeSelectBox_empty";
+    fillContainer(findNode(kSelectBox2Tag), second_ ? "changeSelectBox_select" : unchosen);
 
     placeCursor(lockMark_, locked_ ? first_.get() : nullptr);
     placeCursor(cursor_, locked_ ? second_.get() : first_.get());

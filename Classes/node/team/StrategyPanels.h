@@ -41,7 +41,7 @@ private:
     std::vector<std::pair<std::shared_ptr<TeamPlayer>, Strategy>> backup_;
 };
 
-// All tendencies of one player, 560x300. It works on a copy, which OK gives to the player.
+// All tendencies of one player, 636x484. It works on a copy, which OK gives to the player.
 class PlayerStrategyPanel : public Node {
 public:
     // OK without a change counts as Cancel.

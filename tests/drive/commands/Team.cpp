@@ -1,7 +1,11 @@
-// Prepared states for managing a team.
+// Prepared states and assertions for managing a team.
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "core/GameContext.h"
+#include "model/TeamRoster.h"
 #include "server/rules/Catalogue.h"
 #include "server/rules/Items.h"
 #include "server/rules/Roster.h"
@@ -55,7 +59,25 @@ Command::Body withCode(void (*give)(server::World& world, server::Team& team, co
     };
 }
 
+int notedOverall = 0;
+
+int currentOverall(Session& session) {
+    session.settle();
+    return GameContext::getInstance()->getRoster()->getOverall();
+}
+
+// "overall noted", and later "overall same" or "overall higher".
+Command::Body compareOverall(bool (*holds)(int now, int noted)) {
+    return [holds](Session& session, Args&) {
+        const int now = currentOverall(session);
+        if (!holds(now, notedOverall)) throw Failure(fmt::format("the overall went from {} to {}", notedOverall, now));
+    };
+}
+
 const Command kCommands[] = {
+    {"overall noted", [](Session& session, Args&) { notedOverall = currentOverall(session); }},
+    {"overall same", compareOverall([](int now, int noted) { return now == noted; })},
+    {"overall higher", compareOverall([](int now, int noted) { return now > noted; })},
     {"given reserve", givenReserve},
     {"given item", withCode([](auto& world, auto& team, const auto& code) { server::addItem(world, team, code); })},
     {"given badge", withCode([](auto& world, auto& team, const auto& code) { server::addBadge(world, team, code); })},
