@@ -181,6 +181,11 @@ Lineup autoLineup(World& world, const Team& team, const Lineup& current) {
     for (const auto& staff : staffs) {
         while (staff.ids.size() < staff.count) staff.ids.push_back(selection.takeNext().card.id);
     }
+    // Starters take their turns in the order in which they will be rested.
+    std::vector<int>& starters = lineup.spIds;
+    std::stable_sort(starters.begin(), starters.end(),
+                     [&](int a, int b) { return squad.player(a).own.spState < squad.player(b).own.spState; });
+    std::rotate(starters.begin(), starters.end() - lineup.nextSpNo, starters.end());
     return lineup;
 }
 

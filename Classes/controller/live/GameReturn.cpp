@@ -1,12 +1,14 @@
 #include "controller/live/GameReturn.h"
 
 #include "api/GameApi.h"
+#include "controller/league/LeagueController.h"
 
 namespace dugout {
 
 // One line for each mode.
 std::vector<GameReturn>& GameReturn::table() {
     static auto* lines = new std::vector<GameReturn>{
+        {"LEAGUE", &GameApi::getCurrentLeague, &LeagueController::changeView, &LeagueController::changeView},
     };
     return *lines;
 }
