@@ -4,6 +4,7 @@
 #include "kiv/node/ClippingScrollNode.h"
 #include "kiv/popup/UIConfirmPopup.h"
 #include "kiv/ui/UIManager.h"
+#include "kiv/util/KivUtils.h"
 #include "model/Item.h"
 #include "model/TeamDetailInfo.h"
 #include "model/league/League.h"
@@ -122,7 +123,7 @@ private:
         ctx.putInt("isFree", !giveupItem_);
         if (giveupItem_) {
             ctx.putInt("isAp", !giveupItem_->cashPayment);
-            ctx.putIntAsStr("price", giveupItem_->getPrice());
+            ctx.putStr("price", KivUtils::addCommas(giveupItem_->getPrice()));
         }
         UIConfirmPopup::popup("leagueGiveupConfirm", {this, &LeagueScheduleController::onGiveupConfirm}, &ctx);
     }

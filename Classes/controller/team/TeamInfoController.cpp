@@ -8,7 +8,6 @@
 #include "controller/team/OtherTeamRosterController.h"
 #include "controller/team/TeamColorController.h"
 #include "controller/team/TeamRosterController.h"
-#include "controller/training/TrainingMainController.h"
 #include "core/GameConstant.h"
 #include "core/GameContext.h"
 #include "core/InventoryScriptEngine.h"
@@ -110,9 +109,6 @@ bool TeamInfoController::init(NodeContext* ctx) {
     putBtnHandler("mbRosterBtn", guard_->leaveBy([this] { TeamRosterController::request(this); }));
     putBtnHandler("mbAchievementBtn", guard_->leaveBy([] { GameApi::getAchievements(&AchievementController::changeView).send(); }));
     putBtnHandler("mbTeamColorBtn", guard_->leaveBy([] { GameApi::getTeamColor(&TeamColorController::changeView).send(); }));
-    putBtnHandler("mbTrainingBtn", guard_->leaveBy([this] {
-        GameApi::getInstructInfo({this, [](const JSONNode& data) { TrainingMainController::changeView(data); }}).send();
-    }));
     ctx->putHandler("energyExtendBtnHandler", guard_->leaveBy([this] {
         GameApi::getShop({this, [](const JSONNode& data) { ShopController::changeView(data, "TEAM"); }}).send();
     }));
