@@ -1,7 +1,9 @@
 #include "core/CommonScriptEngine.h"
 
 #include <algorithm>
+
 #include <lua.hpp>
+
 #include "AppContext.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Random.h"
@@ -129,7 +131,9 @@ CommonScriptEngine::CommonScriptEngine() : state_(createSandbox(), lua_close) {
     MsgManager::getInstance()->subscribe(MsgId::kScriptFileReload, this, &CommonScriptEngine::onScriptFileReload);
 }
 
-void CommonScriptEngine::reset() { state_.reset(createSandbox()); }
+void CommonScriptEngine::reset() {
+    state_.reset(createSandbox());
+}
 
 std::optional<std::string> CommonScriptEngine::loadScriptFile(const std::string& name) {
     auto text = FileUtils::read(AppContext::findFile(name));
@@ -165,7 +169,8 @@ bool CommonScriptEngine::runFiles() {
     }
 
     const std::string chunkName = '=' + files_.front();
-    if (luaL_loadbuffer(state_.get(), source.data(), source.size(), chunkName.c_str()) != 0 || lua_pcall(state_.get(), 0, 0, 0) != 0) {
+    if (luaL_loadbuffer(state_.get(), source.data(), source.size(), chunkName.c_str()) != 0 ||
+        lua_pcall(state_.get(), 0, 0, 0) != 0) {
         showLuaErrorMsg();
         return false;
     }
@@ -217,7 +222,8 @@ int CommonScriptEngine::callNative(lua_State* state) {
     return lua_error(state);
 }
 
-std::optional<ScriptValue::List> CommonScriptEngine::call(const std::string& function, const ScriptValue::List& arguments, int resultCount) {
+std::optional<ScriptValue::List> CommonScriptEngine::call(const std::string& function,
+                                                          const ScriptValue::List& arguments, int resultCount) {
     lua_State* state = state_.get();
     const int base = lua_gettop(state);
     push(state, function);
@@ -235,7 +241,9 @@ ScriptValue CommonScriptEngine::evaluate(const std::string& function, const Scri
     return results ? std::move(results->front()) : ScriptValue();
 }
 
-void CommonScriptEngine::showLuaErrorMsg() { showErrorMsg(pop(state_.get()).toString().value_or("unknown script error")); }
+void CommonScriptEngine::showLuaErrorMsg() {
+    showErrorMsg(pop(state_.get()).toString().value_or("unknown script error"));
+}
 
 void CommonScriptEngine::showErrorMsg(const std::string& text) {
     Diagnostics::report("script error: " + text);

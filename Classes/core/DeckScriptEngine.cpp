@@ -5,7 +5,9 @@
 namespace dugout {
 namespace {
 
-ScriptValue textOrNil(const std::string& text) { return text.empty() ? ScriptValue() : text; }
+ScriptValue textOrNil(const std::string& text) {
+    return text.empty() ? ScriptValue() : text;
+}
 
 ScriptValue::List toArguments(const Deck& deck) {
     return {deck.year == 0 ? ScriptValue() : deck.year, textOrNil(deck.teamCode), textOrNil(deck.grade)};
@@ -14,7 +16,11 @@ ScriptValue::List toArguments(const Deck& deck) {
 ScriptValue toPlayersTable(const TeamRoster& roster) {
     ScriptValue::List players;
     for (const auto& player : roster.getFirstPlayers()) {
-        players.push_back(ScriptValue::table({{"playerId", player->playerId}, {"playerType", static_cast<int>(player->playerType)}, {"year", player->year}, {"teamCode", player->teamCode}, {"name", player->name}}));
+        players.push_back(ScriptValue::table({{"playerId", player->playerId},
+                                              {"playerType", static_cast<int>(player->playerType)},
+                                              {"year", player->year},
+                                              {"teamCode", player->teamCode},
+                                              {"name", player->name}}));
     }
     return ScriptValue::array(std::move(players));
 }

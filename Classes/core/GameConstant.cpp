@@ -2,16 +2,23 @@
 
 #include <functional>
 #include <vector>
+
 #include "engine/file/JSONNode.h"
 
 namespace dugout {
 namespace {
 
-void read(const JSONNode& node, int& value) { value = node.asInt(); }
+void read(const JSONNode& node, int& value) {
+    value = node.asInt();
+}
 
-void read(const JSONNode& node, float& value) { value = node.asFloat(); }
+void read(const JSONNode& node, float& value) {
+    value = node.asFloat();
+}
 
-void read(const JSONNode& node, std::string& value) { value = node.asString(); }
+void read(const JSONNode& node, std::string& value) {
+    value = node.asString();
+}
 
 template <class T>
 void read(const JSONNode& node, std::set<T>& values) {
@@ -51,8 +58,11 @@ private:
 }  // namespace
 
 std::set<int> GameConstant::filterOveralls{40, 50, 60, 70, 80};
-std::set<std::string> GameConstant::filterTeamCodes{"kia", "lg", "nc", "ob", "sk", "nexen", "doosan", "lotte", "samsung", "sbw", "pacific", "hanwha", "hyundai", "haitai"};
-std::set<int> GameConstant::filterYears{1995, 1996, 1997, 1998, 1999, 2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010, 2011, 2012, 2013, 2014};
+std::set<std::string> GameConstant::filterTeamCodes{"kia",     "lg",     "nc",      "ob",      "sk",
+                                                    "nexen",   "doosan", "lotte",   "samsung", "sbw",
+                                                    "pacific", "hanwha", "hyundai", "haitai"};
+std::set<int> GameConstant::filterYears{1995, 1996, 1997, 1998, 1999, 2000, 2001, 2002, 2003, 2004,
+                                        2005, 2006, 2007, 2008, 2009, 2010, 2011, 2012, 2013, 2014};
 
 std::string GameConstant::localPushTitle = "더그아웃";
 std::string GameConstant::localPushEnergyMsg = "에너지 충전 완료!";

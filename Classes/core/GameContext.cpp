@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <utility>
+
 #include "engine/base/Clock.h"
 #include "model/MainInfo.h"
 #include "model/Team.h"
@@ -39,13 +40,17 @@ int GameContext::getTimeZone() const {
     return local.tm_hour >= 17 && local.tm_hour < 20 ? 1 : 2;
 }
 
-void GameContext::updateTeam(std::shared_ptr<Team> team, bool delayed) { (delayed ? pendingTeam_ : team_) = std::move(team); }
+void GameContext::updateTeam(std::shared_ptr<Team> team, bool delayed) {
+    (delayed ? pendingTeam_ : team_) = std::move(team);
+}
 
 void GameContext::updateTeamDelay() {
     if (pendingTeam_) team_ = std::exchange(pendingTeam_, nullptr);
 }
 
-void GameContext::onTeamChanged(const Msg& msg) { updateTeam(*msg.pointer<const std::shared_ptr<Team>>()); }
+void GameContext::onTeamChanged(const Msg& msg) {
+    updateTeam(*msg.pointer<const std::shared_ptr<Team>>());
+}
 
 void GameContext::setMainInfo(std::shared_ptr<MainInfo> info) {
     mainInfo_ = std::move(info);

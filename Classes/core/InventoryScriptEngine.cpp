@@ -1,6 +1,5 @@
 #include "core/InventoryScriptEngine.h"
 
-
 namespace dugout {
 
 InventoryScriptEngine* InventoryScriptEngine::sharedEngine() {

@@ -1,6 +1,5 @@
 #include "core/JobQueue.h"
 
-
 namespace dugout {
 
 void JobQueue::runJob() {

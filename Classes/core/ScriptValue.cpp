@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+
 #include <fmt/format.h>
 
 namespace dugout {
@@ -49,11 +50,17 @@ std::optional<std::string> ScriptValue::toString() const {
     return type_ == Type::STRING ? std::optional(text_) : std::nullopt;
 }
 
-int ScriptValue::checkInt() const { return require(toInt(), "integer"); }
+int ScriptValue::checkInt() const {
+    return require(toInt(), "integer");
+}
 
-double ScriptValue::checkNumber() const { return require(toNumber(), "number"); }
+double ScriptValue::checkNumber() const {
+    return require(toNumber(), "number");
+}
 
-std::string ScriptValue::checkString() const { return require(toString(), "string"); }
+std::string ScriptValue::checkString() const {
+    return require(toString(), "string");
+}
 
 std::vector<std::string> ScriptValue::checkStrings() const {
     if (type_ != Type::TABLE) throw ScriptError("bad argument (table expected)");

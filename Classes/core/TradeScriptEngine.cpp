@@ -12,7 +12,8 @@ TradeScriptEngine* TradeScriptEngine::sharedEngine() {
 TradeProb TradeScriptEngine::getProb(const TeamPlayerList& players, bool useAp, bool useCash) {
     ScriptValue::List offer;
     for (const auto& player : players) {
-        offer.push_back(ScriptValue::table({{"cost", player->cost}, {"playerType", static_cast<int>(player->playerType)}}));
+        offer.push_back(
+            ScriptValue::table({{"cost", player->cost}, {"playerType", static_cast<int>(player->playerType)}}));
     }
     const auto results = call("calculate", {ScriptValue::array(std::move(offer)), useAp, useCash}, 4);
     if (!results) return {};

@@ -4,7 +4,8 @@
 
 namespace dugout {
 
-Deck::Deck(const JSONNode& node) : year(node["deckYear"].asInt()), teamCode(readText(node, "deckTeamCode")), grade(readText(node, "deckGrade")) {}
+Deck::Deck(const JSONNode& node)
+    : year(node["deckYear"].asInt()), teamCode(readText(node, "deckTeamCode")), grade(readText(node, "deckGrade")) {}
 
 Deck::Type Deck::getType() const {
     if (year <= 0) return Type::ANY_YEAR;

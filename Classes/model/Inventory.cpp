@@ -1,11 +1,18 @@
 #include "model/Inventory.h"
 
 #include <utility>
+
 #include "engine/file/JSONNode.h"
 
 namespace dugout {
 
-TeamItem::TeamItem(const JSONNode& node) : itemAttrCode(node["itemAttrCode"].asString()), name(node["name"].asString()), descr(node["descr"].asString()), imgPath(node["imgPath"].asString()), category(node["category"].asString()), cnt(node["cnt"].asInt()) {}
+TeamItem::TeamItem(const JSONNode& node)
+    : itemAttrCode(node["itemAttrCode"].asString()),
+      name(node["name"].asString()),
+      descr(node["descr"].asString()),
+      imgPath(node["imgPath"].asString()),
+      category(node["category"].asString()),
+      cnt(node["cnt"].asInt()) {}
 
 Inventory::Inventory(const JSONNode& node) : items_(node["items"].asSharedList<TeamItem>()), savedItems_(items_) {
     for (const JSONNode& item : node["useItems"]) useItems_[item.name()] = std::make_shared<TeamItem>(item);

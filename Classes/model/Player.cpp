@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+
 #include "core/GameConstant.h"
 #include "kiv/util/KivUtils.h"
 #include "model/Parsing.h"
@@ -15,7 +16,8 @@ constexpr int kNormalOverallLimit = 70;
 
 }  // namespace
 
-Skill::Skill(const JSONNode& node) : title(node["title"].asString()), descr(node["descr"].asString()), imgPath(node["imgPath"].asString()) {}
+Skill::Skill(const JSONNode& node)
+    : title(node["title"].asString()), descr(node["descr"].asString()), imgPath(node["imgPath"].asString()) {}
 
 Player::Player(const JSONNode& node) {
     readIdentity(node);
@@ -25,7 +27,8 @@ Player::Player(const JSONNode& node) {
     preferBO = node["preferBO"].asString();
     ballStr = node["ballStr"].asString();
     base.set(node);
-    for (DefPos pos : kDefPositions) fielding[static_cast<size_t>(pos)] = node[prefixedKey("df", getDefPosCode(pos))].asInt();
+    for (DefPos pos : kDefPositions)
+        fielding[static_cast<size_t>(pos)] = node[prefixedKey("df", getDefPosCode(pos))].asInt();
     contactR = node["contactR"].asInt();
     contactL = node["contactL"].asInt();
     contactS = node["contactS"].asInt();
@@ -60,14 +63,25 @@ std::span<const StatField> Player::getCategoryStats() const {
 }
 
 int Player::weigh(const Stats& ratings) const {
-    const Stats weights{.contact = GameConstant::contactWeight, .power = GameConstant::powerWeight, .battingEye = GameConstant::battingEyeWeight, .speed = GameConstant::speedWeight, .df = GameConstant::dfWeight, .movement = GameConstant::movementWeight, .control = GameConstant::controlWeight, .oslg = GameConstant::oslgWeight, .mt = GameConstant::mtWeight, .stamina = GameConstant::staminaWeight};
+    const Stats weights{.contact = GameConstant::contactWeight,
+                        .power = GameConstant::powerWeight,
+                        .battingEye = GameConstant::battingEyeWeight,
+                        .speed = GameConstant::speedWeight,
+                        .df = GameConstant::dfWeight,
+                        .movement = GameConstant::movementWeight,
+                        .control = GameConstant::controlWeight,
+                        .oslg = GameConstant::oslgWeight,
+                        .mt = GameConstant::mtWeight,
+                        .stamina = GameConstant::staminaWeight};
     int64_t sum = 0;
     for (const StatField& stat : getCategoryStats()) sum += int64_t{ratings.*stat.member} * weights.*stat.member;
     // Single precision, as on the server: a double would round some halves the other way.
     return static_cast<int>(std::lround(static_cast<float>(sum) * GameConstant::weightScale));
 }
 
-int Player::getOverall(StatType) const { return weigh(base); }
+int Player::getOverall(StatType) const {
+    return weigh(base);
+}
 
 DefPos Player::getTopDefPos() const {
     return static_cast<DefPos>(std::max_element(fielding.begin(), fielding.end()) - fielding.begin());
@@ -127,7 +141,18 @@ std::vector<Ball> Player::getBalls() const {
     return balls;
 }
 
-SimplePlayer::SimplePlayer(const JSONNode& node) : tiredness(node["tiredness"].asInt()), nativeOverall(node["nativeOverall"].asInt()), deckOverall(node["deckOverall"].asInt()), overall(node["overall"].asInt()), disordered(node["disordered"].asBool()), upgradeCnt(node["upgradeCnt"].asInt()), instructCnt(node.getInt("instructCnt")), state(readEnum(node["state"], {"", "TIRED", "SP", "INJURY"}, PlayerState::NORMAL)), lvUp(node["lvUp"].asBool()), topDefPos(readEnum(node["topDefPos"], {"C", "B1", "B2", "B3", "SS"}, DefPos::OF)), feeling(node.getString("feeling", "N")) {
+SimplePlayer::SimplePlayer(const JSONNode& node)
+    : tiredness(node["tiredness"].asInt()),
+      nativeOverall(node["nativeOverall"].asInt()),
+      deckOverall(node["deckOverall"].asInt()),
+      overall(node["overall"].asInt()),
+      disordered(node["disordered"].asBool()),
+      upgradeCnt(node["upgradeCnt"].asInt()),
+      instructCnt(node.getInt("instructCnt")),
+      state(readEnum(node["state"], {"", "TIRED", "SP", "INJURY"}, PlayerState::NORMAL)),
+      lvUp(node["lvUp"].asBool()),
+      topDefPos(readEnum(node["topDefPos"], {"C", "B1", "B2", "B3", "SS"}, DefPos::OF)),
+      feeling(node.getString("feeling", "N")) {
     readIdentity(node);
 }
 

@@ -5,7 +5,9 @@
 namespace dugout {
 
 PlayerRecord::PlayerRecord(const JSONNode& node) : playerId(node["playerId"].asInt()) {
-    for (const char* name : {"batG", "batAb", "batHit", "bat2b", "bat3b", "batHr", "batSh", "batRbi", "batSo", "batBb", "batSb", "batCs", "batE", "batGdp", "pitG", "pitW", "pitL", "pitH", "pitS", "pitR", "pitEr", "pitK", "pitBb", "pitHit", "pitHr", "pitQs"}) {
+    for (const char* name : {"batG",  "batAb", "batHit", "bat2b", "bat3b",  "batHr",  "batSh", "batRbi", "batSo",
+                             "batBb", "batSb", "batCs",  "batE",  "batGdp", "pitG",   "pitW",  "pitL",   "pitH",
+                             "pitS",  "pitR",  "pitEr",  "pitK",  "pitBb",  "pitHit", "pitHr", "pitQs"}) {
         addIntValue(node, name);
     }
     for (const char* name : {"batR", "pitBs"}) addIntValueIfExist(node, name);
@@ -34,19 +36,44 @@ float PlayerRecord::getFloat(const std::string& name) const {
     return found == floatValues.end() ? 0 : found->second;
 }
 
-void PlayerRecord::addIntValue(const JSONNode& node, const char* name) { intValues[name] = node[name].asInt(); }
+void PlayerRecord::addIntValue(const JSONNode& node, const char* name) {
+    intValues[name] = node[name].asInt();
+}
 
-void PlayerRecord::addIntValueIfExist(const JSONNode& node, const char* name) { intValues[name] = node.getInt(name); }
+void PlayerRecord::addIntValueIfExist(const JSONNode& node, const char* name) {
+    intValues[name] = node.getInt(name);
+}
 
-void PlayerRecord::addFloatValue(const JSONNode& node, const char* name) { addFloatValue(name, node[name].asFloat()); }
+void PlayerRecord::addFloatValue(const JSONNode& node, const char* name) {
+    addFloatValue(name, node[name].asFloat());
+}
 
-void PlayerRecord::addFloatValueIfExist(const JSONNode& node, const char* name) { addFloatValue(name, node.getFloat(name)); }
+void PlayerRecord::addFloatValueIfExist(const JSONNode& node, const char* name) {
+    addFloatValue(name, node.getFloat(name));
+}
 
 void PlayerRecord::addFloatValue(const char* name, float value) {
     floatValues[name] = value;
     floatNames.emplace_back(name);
 }
 
-PlayerRealRecord::PlayerRealRecord(const JSONNode& node) : playerId(node["playerId"].asInt()), batG(node["batG"].asInt()), batAvg(node["batAvg"].asFloat()), batAb(node["batAb"].asInt()), batHit(node["batHit"].asInt()), batHr(node["batHr"].asInt()), batRbi(node["batRbi"].asInt()), batSb(node["batSb"].asInt()), pitG(node["pitG"].asInt()), pitEra(node["pitEra"].asFloat()), pitIp(node["pitIp"].asInt()), pitW(node["pitW"].asInt()), pitL(node["pitL"].asInt()), pitH(node["pitH"].asInt()), pitS(node["pitS"].asInt()), pitK(node["pitK"].asInt()), pitBb(node["pitBb"].asInt()) {}
+PlayerRealRecord::PlayerRealRecord(const JSONNode& node)
+    : playerId(node["playerId"].asInt()),
+      batG(node["batG"].asInt()),
+      batAvg(node["batAvg"].asFloat()),
+      batAb(node["batAb"].asInt()),
+      batHit(node["batHit"].asInt()),
+      batHr(node["batHr"].asInt()),
+      batRbi(node["batRbi"].asInt()),
+      batSb(node["batSb"].asInt()),
+      pitG(node["pitG"].asInt()),
+      pitEra(node["pitEra"].asFloat()),
+      pitIp(node["pitIp"].asInt()),
+      pitW(node["pitW"].asInt()),
+      pitL(node["pitL"].asInt()),
+      pitH(node["pitH"].asInt()),
+      pitS(node["pitS"].asInt()),
+      pitK(node["pitK"].asInt()),
+      pitBb(node["pitBb"].asInt()) {}
 
 }  // namespace dugout

@@ -1,6 +1,5 @@
 #include "model/PlayerTypes.h"
 
-
 namespace dugout {
 
 PlayerType parsePlayerType(std::string_view code) {

@@ -1,12 +1,15 @@
 #include "model/Roster.h"
 
 #include <algorithm>
+
 #include "model/Parsing.h"
 
 namespace dugout {
 namespace {
 
-bool contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool contains(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 std::vector<int> joined(std::vector<int> ids, const std::vector<int>& more) {
     ids.insert(ids.end(), more.begin(), more.end());
@@ -15,7 +18,11 @@ std::vector<int> joined(std::vector<int> ids, const std::vector<int>& more) {
 
 }  // namespace
 
-Roster::Roster(const JSONNode& node) : Lineup{node["startings"].asList<PosPlayerId>(), node["backupIds"].asInts(), node["spIds"].asInts(), node["rpIds"].asInts(), node["cpIds"].asInts()}, players_(node["players"].asSharedList<TeamPlayer>()), playersById_(byPlayerId(players_)) {}
+Roster::Roster(const JSONNode& node)
+    : Lineup{node["startings"].asList<PosPlayerId>(), node["backupIds"].asInts(), node["spIds"].asInts(),
+             node["rpIds"].asInts(), node["cpIds"].asInts()},
+      players_(node["players"].asSharedList<TeamPlayer>()),
+      playersById_(byPlayerId(players_)) {}
 
 std::shared_ptr<TeamPlayer> Roster::getPlayer(int playerId) const {
     const auto found = playersById_.find(playerId);
@@ -44,11 +51,17 @@ std::vector<int> Roster::getStartingIds() const {
     return ids;
 }
 
-std::vector<int> Roster::getStaffIds() const { return joined(joined(spIds, rpIds), cpIds); }
+std::vector<int> Roster::getStaffIds() const {
+    return joined(joined(spIds, rpIds), cpIds);
+}
 
-TeamPlayerList Roster::getFirstPlayers() const { return getPlayers(joined(getStartingIds(), getStaffIds())); }
+TeamPlayerList Roster::getFirstPlayers() const {
+    return getPlayers(joined(getStartingIds(), getStaffIds()));
+}
 
-TeamPlayerList Roster::getSecondFielders() const { return getPlayers(PlayerCategory::FIELDER, joined(getStartingIds(), backupIds)); }
+TeamPlayerList Roster::getSecondFielders() const {
+    return getPlayers(PlayerCategory::FIELDER, joined(getStartingIds(), backupIds));
+}
 
 std::shared_ptr<TeamPlayer> Roster::getRotationPitcher(int index) const {
     return index >= 0 && index < std::ssize(spIds) ? getPlayer(spIds[index]) : nullptr;
@@ -74,7 +87,9 @@ bool isPreferBO(const std::string& preferBO, int battingOrder) {
     return preferBO == (battingOrder <= 2 ? "UP" : battingOrder <= 5 ? "CU" : "DN");
 }
 
-bool checkPitPos(const Player& first, const Player& second) { return (first.pitPos == PitPos::SP) == (second.pitPos == PitPos::SP); }
+bool checkPitPos(const Player& first, const Player& second) {
+    return (first.pitPos == PitPos::SP) == (second.pitPos == PitPos::SP);
+}
 
 bool isBadBullpen(const Player& player, const std::vector<int>& rpIds, const std::vector<int>& cpIds) {
     if (player.pitPos == PitPos::SP) return false;

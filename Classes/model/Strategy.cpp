@@ -1,14 +1,17 @@
 #include "model/Strategy.h"
 
 #include <utility>
+
 #include <fmt/format.h>
+
 #include "engine/file/JSONNode.h"
 
 namespace dugout {
 namespace {
 
 constexpr std::pair<std::string_view, int Strategy::*> kScales[] = {
-    {"bat", &Strategy::bat}, {"bunt", &Strategy::bunt}, {"run", &Strategy::run}, {"pit", &Strategy::pit}, {"ball", &Strategy::ball}, {"check", &Strategy::check},
+    {"bat", &Strategy::bat}, {"bunt", &Strategy::bunt}, {"run", &Strategy::run},
+    {"pit", &Strategy::pit}, {"ball", &Strategy::ball}, {"check", &Strategy::check},
 };
 
 }  // namespace

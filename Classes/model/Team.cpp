@@ -1,15 +1,32 @@
 #include "model/Team.h"
 
 #include <algorithm>
+
 #include "core/GameConstant.h"
 #include "core/GameContext.h"
 #include "engine/file/JSONNode.h"
 
 namespace dugout {
 
-Team::Team(const JSONNode& node) : teamId(node["teamId"].asInt()), teamName(node["teamName"].asString()), grade(node["grade"].asInt()), teamCode(node["teamCode"].asString()), badgeCode(node["badgeCode"].asString()), ap(node["ap"].asInt()), cash(node["cash"].asInt()), overall(node["overall"].asInt()) {
-    energy = {.value = node["energy"].asInt(), .max = node["maxEnergy"].asInt(), .period = node["energyRefillPeriod"].asInt(), .refillTime = node["energyRefillTime"].asLong(), .extendTime = node.getLong("energyExtendTime"), .extendMax = GameConstant::extendMaxEnergy};
-    ticket = {.value = node["ticketCnt"].asInt(), .max = node["maxTicketCnt"].asInt(), .period = node["ticketCntRefillPeriod"].asInt(), .refillTime = node["ticketCntRefillTime"].asLong()};
+Team::Team(const JSONNode& node)
+    : teamId(node["teamId"].asInt()),
+      teamName(node["teamName"].asString()),
+      grade(node["grade"].asInt()),
+      teamCode(node["teamCode"].asString()),
+      badgeCode(node["badgeCode"].asString()),
+      ap(node["ap"].asInt()),
+      cash(node["cash"].asInt()),
+      overall(node["overall"].asInt()) {
+    energy = {.value = node["energy"].asInt(),
+              .max = node["maxEnergy"].asInt(),
+              .period = node["energyRefillPeriod"].asInt(),
+              .refillTime = node["energyRefillTime"].asLong(),
+              .extendTime = node.getLong("energyExtendTime"),
+              .extendMax = GameConstant::extendMaxEnergy};
+    ticket = {.value = node["ticketCnt"].asInt(),
+              .max = node["maxTicketCnt"].asInt(),
+              .period = node["ticketCntRefillPeriod"].asInt(),
+              .refillTime = node["ticketCntRefillTime"].asLong()};
 }
 
 void Team::useTicket(int count) {
@@ -17,8 +34,10 @@ void Team::useTicket(int count) {
     if (ticket.value < ticket.max && ticket.refillTime == 0) ticket.refillTime = GameContext::getInstance()->getTime();
 }
 
-SimpleTeam::SimpleTeam(const JSONNode& node) : teamId(node["teamId"].asInt()), teamName(node["teamName"].asString()), badgeCode(node["badgeCode"].asString()) {}
+SimpleTeam::SimpleTeam(const JSONNode& node)
+    : teamId(node["teamId"].asInt()), teamName(node["teamName"].asString()), badgeCode(node["badgeCode"].asString()) {}
 
-RealTeam::RealTeam(const JSONNode& node) : teamCode(node["teamCode"].asString()), teamName(node["teamName"].asString()) {}
+RealTeam::RealTeam(const JSONNode& node)
+    : teamCode(node["teamCode"].asString()), teamName(node["teamName"].asString()) {}
 
 }  // namespace dugout

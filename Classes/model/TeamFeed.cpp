@@ -1,12 +1,18 @@
 #include "model/TeamFeed.h"
 
 #include "model/FeedData.h"
-#include "model/Player.h"
 #include "model/Parsing.h"
+#include "model/Player.h"
 
 namespace dugout {
 
-TeamFeed::TeamFeed(const JSONNode& node) : feedNo(node["feedNo"].asInt()), creator(node["creator"].asString()), msg(node["msg"].asString()), player(node.getShared<SimplePlayer>("player")), type(readOptionalText(node, "type")), roundNo(type == "TOURNAMENT" ? node["roundNo"].asInt() : 0) {
+TeamFeed::TeamFeed(const JSONNode& node)
+    : feedNo(node["feedNo"].asInt()),
+      creator(node["creator"].asString()),
+      msg(node["msg"].asString()),
+      player(node.getShared<SimplePlayer>("player")),
+      type(readOptionalText(node, "type")),
+      roundNo(type == "TOURNAMENT" ? node["roundNo"].asInt() : 0) {
     if (auto payload = node.findFilled("data")) data = FeedData::create(*payload);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "AppContext.h"
 #include "core/GameConstant.h"
 #include "engine/file/JSONNode.h"
@@ -49,7 +50,9 @@ Stats TeamPlayer::getGrownStats(bool withItems) const {
     return grown;
 }
 
-int TeamPlayer::getNativeOverall() const { return upgradeStat + weigh(getGrownStats(false)); }
+int TeamPlayer::getNativeOverall() const {
+    return upgradeStat + weigh(getGrownStats(false));
+}
 
 // Only the worst circumstance counts.
 int TeamPlayer::getConditionBonus() const {
@@ -79,7 +82,8 @@ int TeamPlayer::getOverall(StatType type) const {
 }
 
 int TeamPlayer::getStatUp(int Stats::*stat, StatType type) const {
-    return training.*stat + instruction.*stat + getOverallUp(type) + (type == StatType::CURRENT ? itemBufStats.*stat : 0);
+    return training.*stat + instruction.*stat + getOverallUp(type) +
+           (type == StatType::CURRENT ? itemBufStats.*stat : 0);
 }
 
 int TeamPlayer::getDfStat(DefPos pos, StatType type) const {

@@ -1,15 +1,18 @@
 #include "model/TeamRoster.h"
 
 #include <algorithm>
+
 #include "core/DeckScriptEngine.h"
 #include "core/GameConstant.h"
-#include "model/PlayerRecord.h"
 #include "model/Parsing.h"
+#include "model/PlayerRecord.h"
 
 namespace dugout {
 namespace {
 
-std::set<int> toSet(const std::vector<int>& ids) { return {ids.begin(), ids.end()}; }
+std::set<int> toSet(const std::vector<int>& ids) {
+    return {ids.begin(), ids.end()};
+}
 
 int* findId(std::vector<int>& ids, int id) {
     const auto found = std::find(ids.begin(), ids.end(), id);
@@ -33,7 +36,18 @@ std::optional<DefPos> toDefPos(RosterPosition position) {
 
 }  // namespace
 
-TeamRoster::TeamRoster(const JSONNode& node) : Roster(node), teamId(node["teamId"].asInt()), teamName(node["teamName"].asString()), grade(node["grade"].asInt()), nextSpNo(node["nextSpNo"].asInt()), rosterLimit(node["rosterLimit"].asInt()), deck(node), leagueRecords(byPlayerId(readOptionalList<PlayerRecord>(node, "leagueRecords"))), ladderRecords(byPlayerId(readOptionalList<PlayerRecord>(node, "ladderRecords"))), realRecords(byPlayerId(readOptionalList<PlayerRealRecord>(node, "realRecords"))), saved_(static_cast<const Lineup&>(*this)) {
+TeamRoster::TeamRoster(const JSONNode& node)
+    : Roster(node),
+      teamId(node["teamId"].asInt()),
+      teamName(node["teamName"].asString()),
+      grade(node["grade"].asInt()),
+      nextSpNo(node["nextSpNo"].asInt()),
+      rosterLimit(node["rosterLimit"].asInt()),
+      deck(node),
+      leagueRecords(byPlayerId(readOptionalList<PlayerRecord>(node, "leagueRecords"))),
+      ladderRecords(byPlayerId(readOptionalList<PlayerRecord>(node, "ladderRecords"))),
+      realRecords(byPlayerId(readOptionalList<PlayerRealRecord>(node, "realRecords"))),
+      saved_(static_cast<const Lineup&>(*this)) {
     if (auto buffs = node.findFilled("itemBufStats")) {
         Stats stats;
         stats.set(*buffs);
@@ -49,13 +63,21 @@ int TeamRoster::findStarter(int playerId) const {
     return -1;
 }
 
-bool TeamRoster::isFirstFielder(int playerId) const { return findStarter(playerId) >= 0; }
+bool TeamRoster::isFirstFielder(int playerId) const {
+    return findStarter(playerId) >= 0;
+}
 
-bool TeamRoster::isFirstPitcher(int playerId) const { return getFirstPitcherIds().contains(playerId); }
+bool TeamRoster::isFirstPitcher(int playerId) const {
+    return getFirstPitcherIds().contains(playerId);
+}
 
-std::set<int> TeamRoster::getFirstFielderIds() const { return toSet(getStartingIds()); }
+std::set<int> TeamRoster::getFirstFielderIds() const {
+    return toSet(getStartingIds());
+}
 
-std::set<int> TeamRoster::getFirstPitcherIds() const { return toSet(getStaffIds()); }
+std::set<int> TeamRoster::getFirstPitcherIds() const {
+    return toSet(getStaffIds());
+}
 
 std::set<int> TeamRoster::getFirstPlayerIds() const {
     std::set<int> ids = getFirstFielderIds();
@@ -200,7 +222,11 @@ int TeamRoster::getSeasonPlayerCount() const {
 
 std::string TeamRoster::getOverallGrade(int overall) {
     const std::pair<int, const char*> grades[] = {
-{GameConstant::overallGradeXR, "XR"}, {GameConstant::overallGradeR, "R"}, {GameConstant::overallGradeSSS, "SSS"}, {GameConstant::overallGradeSS, "SS"}, {GameConstant::overallGradeS, "S"}, {GameConstant::overallGradeA, "A"}, {GameConstant::overallGradeB, "B"}, {GameConstant::overallGradeC, "C"}, {GameConstant::overallGradeD, "D"}, 
+        {GameConstant::overallGradeXR, "XR"},   {GameConstant::overallGradeR, "R"},
+        {GameConstant::overallGradeSSS, "SSS"}, {GameConstant::overallGradeSS, "SS"},
+        {GameConstant::overallGradeS, "S"},     {GameConstant::overallGradeA, "A"},
+        {GameConstant::overallGradeB, "B"},     {GameConstant::overallGradeC, "C"},
+        {GameConstant::overallGradeD, "D"},
     };
     for (const auto& [threshold, name] : grades) {
         if (overall >= threshold) return name;

@@ -1,6 +1,7 @@
 #include "model/Tournament.h"
 
 #include <algorithm>
+
 #include "engine/file/JSONNode.h"
 
 namespace dugout {
@@ -8,11 +9,29 @@ namespace {
 
 constexpr int kMaxIntExponent = 30;
 
-int64_t toMs(int seconds) { return int64_t{seconds} * 1000; }
+int64_t toMs(int seconds) {
+    return int64_t{seconds} * 1000;
+}
 
 }  // namespace
 
-Tournament::Tournament(const JSONNode& node) : year(node["year"].asInt()), no(node["no"].asInt()), baseDate(node["baseDate"].asLong()), totalStartDate(node["totalStartDate"].asLong()), totalEndDate(node["totalEndDate"].asLong()), firstApplyTime(node["firstApplyTime"].asInt()), firstApplyPeriod(node["firstApplyPeriod"].asInt()), secondApplyTime(node["secondApplyTime"].asInt()), playingPeriod(node["playingPeriod"].asInt()), roundPeriod(node["roundPeriod"].asInt()), maxRoundNo(node["maxRoundNo"].asInt()), typeName(node["typeName"].asString()), startHour(node["startHour"].asInt()), dateStr(node["dateStr"].asString()), today(node["today"].asBool()), tmTypeCode(node.getString("tmTypeCode")) {}
+Tournament::Tournament(const JSONNode& node)
+    : year(node["year"].asInt()),
+      no(node["no"].asInt()),
+      baseDate(node["baseDate"].asLong()),
+      totalStartDate(node["totalStartDate"].asLong()),
+      totalEndDate(node["totalEndDate"].asLong()),
+      firstApplyTime(node["firstApplyTime"].asInt()),
+      firstApplyPeriod(node["firstApplyPeriod"].asInt()),
+      secondApplyTime(node["secondApplyTime"].asInt()),
+      playingPeriod(node["playingPeriod"].asInt()),
+      roundPeriod(node["roundPeriod"].asInt()),
+      maxRoundNo(node["maxRoundNo"].asInt()),
+      typeName(node["typeName"].asString()),
+      startHour(node["startHour"].asInt()),
+      dateStr(node["dateStr"].asString()),
+      today(node["today"].asBool()),
+      tmTypeCode(node.getString("tmTypeCode")) {}
 
 Tournament::Status Tournament::getStatus(int64_t now) const {
     if (now < totalStartDate) return Status::FIRST_APPLY_WAIT;
@@ -27,7 +46,9 @@ Tournament::Status Tournament::getStatus(int64_t now) const {
 }
 
 const char* Tournament::getStatusName(Status status) {
-    static constexpr const char* kNames[] = {"FIRST_APPLY_WAIT", "FIRST_APPLY", "SECOND_APPLY_WAIT", "SECOND_APPLY", "PLAYING", "ROUND_END", "REWARD", "REWARD"};
+    static constexpr const char* kNames[] = {"FIRST_APPLY_WAIT", "FIRST_APPLY", "SECOND_APPLY_WAIT",
+                                             "SECOND_APPLY",     "PLAYING",     "ROUND_END",
+                                             "REWARD",           "REWARD"};
     return kNames[static_cast<size_t>(status)];
 }
 
@@ -37,6 +58,8 @@ int Tournament::getRoundNo(int64_t now) const {
     return static_cast<int>(std::min<int64_t>((now - baseDate) / toMs(roundPeriod) + 1, maxRoundNo));
 }
 
-int Tournament::getMaxSlotNo(int round) const { return 1 << std::clamp(maxRoundNo - round + 1, 0, kMaxIntExponent); }
+int Tournament::getMaxSlotNo(int round) const {
+    return 1 << std::clamp(maxRoundNo - round + 1, 0, kMaxIntExponent);
+}
 
 }  // namespace dugout

@@ -1,6 +1,7 @@
 #include "model/YearGroups.h"
 
 #include <utility>
+
 #include "kiv/storage/KivUserDefault.h"
 #include "model/Parsing.h"
 

@@ -1,6 +1,7 @@
 #include "util/GameUtils.h"
 
 #include <fmt/format.h>
+
 #include "core/GameContext.h"
 #include "kiv/ui/NodeContext.h"
 #include "model/Team.h"

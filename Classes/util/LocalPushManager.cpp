@@ -9,7 +9,10 @@
 
 namespace dugout {
 
-LocalPushManager::Kind::Kind(int notificationId, const char* settingKey) : id(notificationId), disabledKey(settingKey), enabled(!KivUserDefault::sharedUserDefault()->getBoolForKey(settingKey)) {}
+LocalPushManager::Kind::Kind(int notificationId, const char* settingKey)
+    : id(notificationId),
+      disabledKey(settingKey),
+      enabled(!KivUserDefault::sharedUserDefault()->getBoolForKey(settingKey)) {}
 
 void LocalPushManager::Kind::setEnabled(bool on) {
     if (enabled == on) return;
@@ -48,7 +51,9 @@ void LocalPushManager::registerScoutReportPush(int64_t time) {
     if (scouting_.enabled) schedule(scouting_, time, GameConstant::localPushSrMsg);
 }
 
-void LocalPushManager::registerScoutReportPush(const ScoutingReport& report) { registerScoutReportPush(report.nextRefreshTime); }
+void LocalPushManager::registerScoutReportPush(const ScoutingReport& report) {
+    registerScoutReportPush(report.nextRefreshTime);
+}
 
 void LocalPushManager::unregisterAllPushes() {
     for (const Kind* kind : {&energy_, &ticket_, &scouting_}) {

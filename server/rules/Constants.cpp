@@ -8,11 +8,11 @@
 namespace server {
 
 int Constants::overall(const Stats& stats, bool ofPitcher) const {
-    const int sum = ofPitcher ? stats.movement * movementWeight + stats.control * controlWeight +
-                                    stats.oslg * oslgWeight + stats.mt * mtWeight + stats.stamina * staminaWeight
-                              : stats.contact * contactWeight + stats.power * powerWeight +
-                                    stats.battingEye * battingEyeWeight + stats.speed * speedWeight +
-                                    stats.df * dfWeight;
+    const int sum = ofPitcher
+                        ? stats.movement * movementWeight + stats.control * controlWeight + stats.oslg * oslgWeight +
+                              stats.mt * mtWeight + stats.stamina * staminaWeight
+                        : stats.contact * contactWeight + stats.power * powerWeight +
+                              stats.battingEye * battingEyeWeight + stats.speed * speedWeight + stats.df * dfWeight;
     // In single precision, as the client has it: halves would round differently otherwise.
     return static_cast<int>(std::round(static_cast<float>(sum) * static_cast<float>(weightScale)));
 }

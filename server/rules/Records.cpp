@@ -103,12 +103,23 @@ Json recordJson(int playerId, const PlayerRecord& record) {
 Json realRecordJson(const Card& card) {
     Random random(card.id);
     const PlayerRecord record = card.isPitcher() ? inventPitching(card, random) : inventBatting(card, random);
-    return {{"playerId", card.id},     {"batG", record.batG},     {"batAvg", record.avg()},
-            {"batAb", record.batAb},   {"batHit", record.batHit}, {"batHr", record.batHr},
-            {"batRbi", record.batRbi}, {"batSb", record.batSb},   {"pitG", record.pitG},
-            {"pitEra", record.era()},  {"pitIp", record.pitIp / kOutsPerInning},
-            {"pitW", record.pitW},     {"pitL", record.pitL},     {"pitH", record.pitH},
-            {"pitS", record.pitS},     {"pitK", record.pitK},     {"pitBb", record.pitBb}};
+    return {{"playerId", card.id},
+            {"batG", record.batG},
+            {"batAvg", record.avg()},
+            {"batAb", record.batAb},
+            {"batHit", record.batHit},
+            {"batHr", record.batHr},
+            {"batRbi", record.batRbi},
+            {"batSb", record.batSb},
+            {"pitG", record.pitG},
+            {"pitEra", record.era()},
+            {"pitIp", record.pitIp / kOutsPerInning},
+            {"pitW", record.pitW},
+            {"pitL", record.pitL},
+            {"pitH", record.pitH},
+            {"pitS", record.pitS},
+            {"pitK", record.pitK},
+            {"pitBb", record.pitBb}};
 }
 
 }  // namespace server

@@ -51,7 +51,8 @@ void rate(RatedPlayer& player, const Stats& itemStats, const Constants& constant
     player.upgradeStat = player.own.upgradeCnt * constants.upgradeStat(card.type);
     player.nativeOverall = constants.overall(native, card.isPitcher()) + player.upgradeStat;
 
-    const int bonus = player.upgradeStat + player.seasonBufStat + player.deckBufStat + conditionBonus(player, constants);
+    const int bonus =
+        player.upgradeStat + player.seasonBufStat + player.deckBufStat + conditionBonus(player, constants);
     player.overall = constants.overall(equipped, card.isPitcher()) + bonus;
     player.stats = equipped + bonus;
     const int fieldingBonus = constants.constDf * (player.stats.df - card.stats.df);

@@ -43,7 +43,8 @@ Json rosterJson(World& world, const Team& team);
 /// Item.
 Json offerJson(World& world, const Team& buyer, const Offer& offer);
 /// The same for an offer of something else than an item of the catalogue.
-Json offerJson(World& world, const Team& buyer, const Offer& offer, const std::string& name, const std::string& descr, const std::string& imgPath);
+Json offerJson(World& world, const Team& buyer, const Offer& offer, const std::string& name, const std::string& descr,
+               const std::string& imgPath);
 /// Inventory.
 Json inventoryJson(World& world, const Team& team);
 

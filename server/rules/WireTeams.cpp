@@ -79,7 +79,8 @@ Json mainInfoJson(World& world, Team& team) {
     return info;
 }
 
-Json offerJson(World& world, const Team& buyer, const Offer& offer, const std::string& name, const std::string& descr, const std::string& imgPath) {
+Json offerJson(World& world, const Team& buyer, const Offer& offer, const std::string& name, const std::string& descr,
+               const std::string& imgPath) {
     return {{"itemId", offer.itemId},
             {"itemAttrCode", offer.code},
             {"name", name},

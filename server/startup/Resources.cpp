@@ -78,7 +78,9 @@ Time revisionOf(std::string_view listVersion) {
 
 int priorityOf(const IndexEntry& entry) {
     const auto named = [&](const char* word) { return entry.filename.find(word) != std::string::npos; };
-    return entry.priority.value_or(named("script") ? kScripts : named("photo") || named("portrait") ? kPhotos : kImages);
+    return entry.priority.value_or(named("script")                       ? kScripts
+                                   : named("photo") || named("portrait") ? kPhotos
+                                                                         : kImages);
 }
 
 Json listResources(World& world, const Request& request) {
