@@ -99,7 +99,7 @@ public:
         pager->addPage(getSummaryView());
         pager->addPage(getPlayerView(false));
         pager->addPage(getPlayerView(true));
-        showOtherGameResult();
+        getOtherGameResultNode(findNode(kOtherGameTag));
     }
 
     void onMsg(const Msg& msg) override {
@@ -176,8 +176,9 @@ private:
         makeTable(gameResult_->getSide(home), category, NodeUtils::findNode(page, kListContainerTag));
     }
 
-    void showOtherGameResult() {
-        if (gameResult_->otherGameResults.empty()) return;
+    // The ticker's entry for the other game in turn, in place of what `parent` showed; none without other games.
+    Node* getOtherGameResultNode(Node* parent) {
+        if (gameResult_->otherGameResults.empty()) return nullptr;
         const OtherGameResult& game = *gameResult_->otherGameResults[tickerIndex_];
         NodeContext ctx;
         ctx.putStr("homeBadgeCode", game.homeBadgeCode);
@@ -189,12 +190,12 @@ private:
         ctx.putBool("bHomeWin", game.awayScore < game.homeScore);
         ctx.putBool("bAwayWin", game.homeScore < game.awayScore);
         ctx.putCallFunc("rollingCall", {this, &GameResultController::rollingOtherGameResult});
-        setView(findNode(kOtherGameTag), "qorLive.otherGameResult", &ctx);
+        return setView(parent, "qorLive.otherGameResult", &ctx);
     }
 
     void rollingOtherGameResult() {
         tickerIndex_ = (tickerIndex_ + 1) % gameResult_->otherGameResults.size();
-        showOtherGameResult();
+        getOtherGameResultNode(findNode(kOtherGameTag));
     }
 
     void onOkBtnClick() {

@@ -99,10 +99,10 @@ void putPitcherRecord(NodeContext& ctx, const GameResultTeamSet& side, const Pla
     ctx.putFormatStr("era", "%.2f", record.pitEra);
 }
 
-Node* makeRecordLabel(const char* definition, const BatterResult& result) {
+Node* makeRecordLabel(const char* definition, const std::string& code) {
     NodeContext ctx;
-    ctx.putStr("record", std::string(result.label));
-    ctx.putBool("bGood", result.good);
+    ctx.putStr("record", NewLiveController::codeToStr(code));
+    ctx.putBool("bGood", BatterResult::of(code).good);
     return UIManager::sharedManager()->getNode(definition, &ctx);
 }
 
@@ -187,8 +187,12 @@ void NewLiveController::showMent(const std::string& text, float seconds, const s
     ctx.putStr("fgColor", fgColor);
     ctx.putStr("bgColor", bgColor);
     ctx.putInt("isBlink", blink);
-    ctx.putCallFunc("mentFinished", {this, [] { script()->proceed(); }});
+    ctx.putCallFunc("mentFinished", {this, &NewLiveController::onMentFinished});
     setView(findNode(kMentTag), "liveMent", &ctx);
+}
+
+void NewLiveController::onMentFinished() {
+    script()->proceed();
 }
 
 void NewLiveController::showStillCut(const std::string& viewName) {
@@ -223,7 +227,7 @@ void NewLiveController::showInning(int inning, bool top, const std::string& view
         addView(findNode(kPitcherTag), "pitcherPlayer", &ctx);
     }
     removeBatter();
-    clearViews(findNode(kRunnersTag));
+    removeRunners();
     for (const bool home : {true, false}) {
         setLineup(home, 0);
         clearHistory(home);
@@ -239,7 +243,7 @@ void NewLiveController::showInning(int inning, bool top, const std::string& view
 
 void NewLiveController::showBatter(bool top, int playerId, const Texts& records) {
     removeBatter();
-    clearViews(findNode(kStillCutTag));
+    removeAllStillCuts();
     const GameResultTeamSet& side = gameResult_->getSide(!top);
     batterNo_ = placeInOrder(side, playerId);
     batter_ = batterNo_ == 0 ? nullptr : side.findPlayer(playerId);
@@ -277,9 +281,10 @@ void NewLiveController::makeBatterPlayer() {
     Node* view = addView(findNode(boxTag(getBattingHand())), "batterPlayer", &ctx);
 
     NodeList labels;
-    for (size_t i = batterRecords_.size() - std::min(batterRecords_.size(), kRecordsShown); i < batterRecords_.size(); ++i) {
+    for (size_t i = batterRecords_.size() - std::min(batterRecords_.size(), kRecordsShown); i < batterRecords_.size();
+         ++i) {
         if (!labels.empty()) labels.push_back(UIManager::sharedManager()->getNode("batterRecordLabel_separator"));
-        labels.push_back(makeRecordLabel("batterRecordLabel", BatterResult::of(batterRecords_[i])));
+        labels.push_back(makeRecordLabel("batterRecordLabel", batterRecords_[i]));
     }
     setRows(NodeUtils::findNode(view, kBatterRecordTag), labels);
 }
@@ -287,6 +292,16 @@ void NewLiveController::makeBatterPlayer() {
 void NewLiveController::removeBatter() {
     clearViews(findNode(kBatterRTag));
     clearViews(findNode(kBatterLTag));
+}
+
+void NewLiveController::removeRunners() {
+    clearViews(findNode(kRunnersTag));
+}
+
+void NewLiveController::removeAllStillCuts() {
+    Node* container = findNode(kStillCutTag);
+    if (!container) assertionBox();
+    clearViews(container);
 }
 
 void NewLiveController::showBatterEffect() {
@@ -307,11 +322,12 @@ void NewLiveController::showSkills(int containerTag, const std::string& definiti
     if (names.empty()) return;
     NodeContext ctx;
     ctx.putInt("skillListTag", kSkillListTag);
-    fillList(NodeUtils::findNode(addView(container, definition, &ctx), kSkillListTag), names, [](const std::string& name) {
-        NodeContext slot;
-        slot.putStr("skillName", name);
-        return UIManager::sharedManager()->getNode("skillEffectSlot", &slot);
-    });
+    fillList(NodeUtils::findNode(addView(container, definition, &ctx), kSkillListTag), names,
+             [](const std::string& name) {
+                 NodeContext slot;
+                 slot.putStr("skillName", name);
+                 return UIManager::sharedManager()->getNode("skillEffectSlot", &slot);
+             });
 }
 
 void NewLiveController::setPitcher(bool home, int playerId) {
@@ -429,7 +445,8 @@ void NewLiveController::showScoreRunPanel(bool top, bool isLast) {
 
     NodeContext ctx;
     GameUtils::setContextForGame(&ctx, *gameResult_);
-    for (int i = 0; i < std::ssize(digits); ++i) ctx.putInt(fmt::format("numContainer{}Tag", i + 1), kFirstDigitTag + i);
+    for (int i = 0; i < std::ssize(digits); ++i)
+        ctx.putInt(fmt::format("numContainer{}Tag", i + 1), kFirstDigitTag + i);
     ctx.putInt("aniSpeed", liveAniSpeed_);
     ctx.putBool("isLast", isLast);
     Node* panel = setView(findNode(kScoreRunTag), "scoreRunPanel", &ctx);
@@ -474,7 +491,8 @@ void NewLiveController::showLineup(bool home) {
     const GameResultTeamSet& side = gameResult_->getSide(home);
     std::vector<int> order = side.getBattingOrder();
     order.resize(GameResultTeamSet::kBatters);
-    NodeList slots = makeRows(order, [&](int id, int index) { return LineupSlot::create(side.findPlayer(id), index + 1); });
+    NodeList slots =
+        makeRows(order, [&](int id, int index) { return LineupSlot::create(side.findPlayer(id), index + 1); });
     slots.push_back(LineupSlot::create(pitchers_[home], LineupSlot::kPitcherNo));
     setRows(findInLineup(home, kPlayerListTag), slots);
 }
@@ -483,7 +501,8 @@ void NewLiveController::setLineup(bool home, int playerId) {
     const Node* list = findInLineup(home, kPlayerListTag);
     if (!list) return;
     for (Node* child : list->getChildren()) {
-        if (auto* slot = dynamic_cast<LineupSlot*>(child)) slot->setSelected(playerId != 0 && slot->getPlayerId() == playerId);
+        if (auto* slot = dynamic_cast<LineupSlot*>(child))
+            slot->setSelected(playerId != 0 && slot->getPlayerId() == playerId);
     }
 }
 
@@ -499,9 +518,12 @@ void NewLiveController::addHistory(bool top, int playerId, const std::string& co
     if (no == 0 || !list || no > list->getChildrenCount()) return;
     auto* row = dynamic_cast<HorizontalLayer*>(list->getChildren()[no - 1].get());
     if (!row) return;
-    const BatterResult result = BatterResult::of(code);
-    const bool isShort = KivUtils::strlen(result.label) == 2;
-    row->addNodes({makeRecordLabel(isShort ? "innBatterRecordLabel" : "innBatterRecordLabel_long", result)});
+    const bool isShort = KivUtils::strlen(codeToStr(code)) == 2;
+    row->addNodes({makeRecordLabel(isShort ? "innBatterRecordLabel" : "innBatterRecordLabel_long", code)});
+}
+
+std::string NewLiveController::codeToStr(const std::string& code) {
+    return std::string(BatterResult::of(code).label);
 }
 
 void NewLiveController::clearHistory(bool home) {

@@ -42,13 +42,20 @@ public:
     void showBatterSkills(const Texts& names) override;
     void showPitcherSkills(const Texts& names) override;
 
+    // The broadcast's label of a batter's result, such as "안타"; empty for an unknown code.
+    static std::string codeToStr(const std::string& code);
+
 private:
+    void onMentFinished();
+
     // The match-up.
     const Player* fieldingPitcher() const { return pitchers_[top_].get(); }
     BattingHand getBattingHand() const;
     NodeContext fieldContext(bool home) const;
     void makeBatterPlayer();
     void removeBatter();
+    void removeRunners();
+    void removeAllStillCuts();
     void showSkills(int containerTag, const std::string& definition, const Texts& names);
     void playGesture(const std::string& name);
 

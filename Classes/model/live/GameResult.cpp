@@ -11,11 +11,6 @@
 namespace dugout {
 namespace {
 
-std::string getColor(const JSONNode& node, const std::string& key, const char* fallback) {
-    const std::string color = readOptionalText(node, key);
-    return color.empty() ? fallback : color;
-}
-
 template <class Record>
 Record recordOrZeros(const std::map<int, std::shared_ptr<Record>>& records, int playerId) {
     const auto found = records.find(playerId);
@@ -23,6 +18,26 @@ Record recordOrZeros(const std::map<int, std::shared_ptr<Record>>& records, int 
 }
 
 }  // namespace
+
+std::string GameResult::getColor(const JSONNode& node, const std::string& key, const char* fallback) {
+    const std::string color = readOptionalText(node, key);
+    return color.empty() ? fallback : color;
+}
+
+template <class Record>
+void GameResult::parseData(std::map<int, std::shared_ptr<Record>>& map, const JSONNode& array) {
+    for (const std::shared_ptr<Record>& record : array.asSharedList<Record>()) map[record->playerId] = record;
+}
+
+void GameResult::parseList(std::vector<int>& list, const JSONNode& array) {
+    const std::vector<int> values = array.asInts();
+    list.insert(list.end(), values.begin(), values.end());
+}
+
+void GameResult::parseStartings(std::vector<PosPlayerId>& list, const JSONNode& array) {
+    const std::vector<PosPlayerId> startings = array.asList<PosPlayerId>();
+    list.insert(list.end(), startings.begin(), startings.end());
+}
 
 PlayerSeasonRecord::PlayerSeasonRecord(const JSONNode& node)
     : playerId(node["playerId"].asInt()),
@@ -95,15 +110,15 @@ PlayerExp::PlayerExp(const JSONNode& node)
       momExp(node["momExp"].asInt()) {}
 
 GameResultTeamSet::GameResultTeamSet(const JSONNode& result, const std::string& side)
-    : players(byPlayerId(result[side + "Players"].asSharedList<SimplePlayer>())),
-      seasonRecords(byPlayerId(result[side + "SeasonRecords"].asSharedList<PlayerSeasonRecord>())),
-      gameRecords(byPlayerId(result[side + "GameRecords"].asSharedList<PlayerGameRecord>())),
-      fielderIds(result[side + "FielderIds"].asInts()),
-      pitcherIds(result[side + "PitcherIds"].asInts()),
-      startings(result[side + "Startings"].asList<PosPlayerId>()),
-      cpId(result[side + "CpId"].asInt()),
-      fgColor(getColor(result, side + "FgColor", "(255,255,255)")),
-      bgColor(getColor(result, side + "BgColor", "(41,41,41)")) {
+    : cpId(result[side + "CpId"].asInt()),
+      fgColor(GameResult::getColor(result, side + "FgColor", "(255,255,255)")),
+      bgColor(GameResult::getColor(result, side + "BgColor", "(41,41,41)")) {
+    GameResult::parseData(players, result[side + "Players"]);
+    GameResult::parseData(seasonRecords, result[side + "SeasonRecords"]);
+    GameResult::parseData(gameRecords, result[side + "GameRecords"]);
+    GameResult::parseList(fielderIds, result[side + "FielderIds"]);
+    GameResult::parseList(pitcherIds, result[side + "PitcherIds"]);
+    GameResult::parseStartings(startings, result[side + "Startings"]);
     if (result["gameType"].asString() != "LADDER") return;
     point = result[side + "Point"].asInt();
     pointDelta = result[side + "PointDelta"].asInt();

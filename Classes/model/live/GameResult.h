@@ -122,6 +122,14 @@ struct GameResult {
 
     explicit GameResult(const JSONNode& node);
 
+    // The key's text, or `fallback` when it is empty or "null".
+    static std::string getColor(const JSONNode& node, const std::string& key, const char* fallback);
+    // Each element of the array under its player id; a later one replaces an earlier.
+    template <class Record>
+    static void parseData(std::map<int, std::shared_ptr<Record>>& map, const JSONNode& array);
+    static void parseList(std::vector<int>& list, const JSONNode& array);
+    static void parseStartings(std::vector<PosPlayerId>& list, const JSONNode& array);
+
     bool isHomeTeam(int teamId) const;
     const GameResultTeamSet& getSide(bool homeSide) const { return homeSide ? home : away; }
     const SimpleTeam& getTeam(bool homeSide) const { return homeSide ? *homeTeam : *awayTeam; }
