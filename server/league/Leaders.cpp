@@ -44,8 +44,10 @@ constexpr Board kBoards[] = {
     {"S", "세이브", true, &PlayerRecord::pitS},
 };
 constexpr int kBoardLength = 6;
-// A rate counts from this many at-bats, or outs pitched, for each round played.
-constexpr int kQualifyingPerRound = 2;
+// A rate counts from two at-bats, or an inning pitched, for each round played: a reliever with a few clean innings is
+// no leader of the earned-run average.
+constexpr int kQualifyingAtBatsPerRound = 2;
+constexpr int kQualifyingOutsPerRound = 3;
 
 // Roughly runs above a replacement, so that batters and pitchers can be compared.
 double valueOf(const PlayerRecord& record) {
@@ -84,7 +86,8 @@ Leaders::Leaders(World& world, const Season& season) : world_(world), season_(se
 }
 
 std::vector<Line> Leaders::ranked(const Board& board) const {
-    const int needed = board.count ? 1 : kQualifyingPerRound * season_.roundsPlayed;
+    const int perRound = board.ofPitchers ? kQualifyingOutsPerRound : kQualifyingAtBatsPerRound;
+    const int needed = board.count ? 1 : perRound * season_.roundsPlayed;
     const auto workload = [&](const Line& line) { return board.ofPitchers ? line.record->pitIp : line.record->batAb; };
     std::vector<Line> lines = lines_;
     std::erase_if(lines, [&](const Line& line) { return workload(line) < needed; });

@@ -113,6 +113,28 @@ TEST_F(LeagueTest, AGameIsPaidForWaitedForAndSentOnceEvenAcrossARestart) {
     EXPECT_GE(get("/roster")["leagueRecords"].items().size(), 10u);
 }
 
+TEST_F(LeagueTest, RatesAreLedOnlyByRegularPlayers) {
+    Json reply = start();
+    for (int round = 0; round < 4; ++round) reply = play();
+    const Json boards = get(kLeague + "/ranks")["records"];
+    withTeam([&](World& world, Team& me) {
+        const Season& season = world.of<Season>(me.id);
+        const auto recordOf = [&](const Json& entry) {
+            const int playerId = entry["player"]["playerId"].asInt();
+            for (const int teamId : season.teamIds) {
+                const SeasonRecords& records = world.of<SeasonStats>(teamId).regular;
+                if (records.contains(playerId)) return records.at(playerId);
+            }
+            ADD_FAILURE() << playerId;
+            return PlayerRecord();
+        };
+        ASSERT_FALSE(boards["ERA"].items().empty());
+        ASSERT_FALSE(boards["AVG"].items().empty());
+        for (const Json& entry : boards["ERA"].items()) EXPECT_GE(recordOf(entry).pitIp, 3 * season.roundsPlayed);
+        for (const Json& entry : boards["AVG"].items()) EXPECT_GE(recordOf(entry).batAb, 2 * season.roundsPlayed);
+    });
+}
+
 TEST_F(LeagueTest, RefusalsCostNothing) {
     create();
     EXPECT_EQ(sendPlay(true).code, "INVALID_LEAGUE_STATUS");
