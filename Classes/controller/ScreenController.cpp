@@ -1,6 +1,7 @@
 #include "controller/ScreenController.h"
 
 #include "core/GameContext.h"
+#include "engine/input/MenuItem.h"
 #include "kiv/scene/KivScene.h"
 #include "kiv/ui/UIManager.h"
 #include "node/MenuBar.h"
@@ -66,6 +67,10 @@ void ScreenController::setText(int tag, const std::string& text) {
 
 void ScreenController::setNodeVisible(int tag, bool visible) {
     if (Node* node = findNode(tag)) node->setVisible(visible);
+}
+
+void ScreenController::setButtonEnabled(int tag, bool enabled) {
+    if (auto* button = findNode<MenuItem>(tag)) button->setEnabled(enabled);
 }
 
 }  // namespace dugout

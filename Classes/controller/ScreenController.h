@@ -13,8 +13,8 @@ class MenuItem;
 // it is on the scene, and leaves the bar as it found it.
 class ScreenController : public KivController, public ApiCallbackProtocol {
 public:
-    using KivController::process;
     using ApiCallbackProtocol::process;
+    using KivController::process;
 
     void onEnter() override;
     void onExit() override;
@@ -36,6 +36,8 @@ protected:
     // Sets the text of the label with this tag, if the view has one.
     void setText(int tag, const std::string& text);
     void setNodeVisible(int tag, bool visible);
+    // Of the button with this tag, if the view has one.
+    void setButtonEnabled(int tag, bool enabled);
 
 private:
     struct Buttons {

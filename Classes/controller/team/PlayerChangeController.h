@@ -13,8 +13,9 @@ struct PlayerFilter;
 class PlayerChangeController : public ScreenController {
 public:
     // Shows the screen of that category at once, with those players chosen.
-    static void show(PlayerCategory category, const std::shared_ptr<TeamRoster>& roster, const std::shared_ptr<PlayerFilter>& filter,
-                     const TeamPlayer* first = nullptr, const TeamPlayer* second = nullptr);
+    static void show(PlayerCategory category, const std::shared_ptr<TeamRoster>& roster,
+                     const std::shared_ptr<PlayerFilter>& filter, const TeamPlayer* first = nullptr,
+                     const TeamPlayer* second = nullptr);
 
     using ScreenController::init;
     void onViewChanged() override;
@@ -41,7 +42,6 @@ protected:
     TeamRoster& roster() const { return *roster_; }
     // None unless two are chosen and one of them is in the first team.
     std::optional<Exchange> getExchange() const;
-    void setButtonEnabled(int tag, bool enabled);
     void onLineupChanged();
 
 private:

@@ -1,0 +1,46 @@
+// Looking at the player list, and players in the state that a profile deals with.
+
+#include <fmt/format.h>
+
+#include "server/rules/Roster.h"
+#include "tests/drive/Screen.h"
+#include "tests/drive/commands/Given.h"
+
+namespace dugout::drive {
+namespace {
+
+// "rows ID TEXT..." : the reachable rows named ID begin with rows that hold these texts, in this order.
+void expectRows(Session& session, Args& args) {
+    const std::string id = args.word();
+    session.settle();
+    std::vector<std::string> rows;
+    const Screen screen;
+    for (const Screen::Button& button : screen.buttons()) {
+        if (button.id == id) rows.push_back(button.text);
+    }
+    for (size_t index = 0; !args.empty(); ++index) {
+        const std::string text = args.word();
+        if (index >= rows.size()) throw Failure(fmt::format("only {} rows named {} show", rows.size(), id));
+        if (rows[index].find(text) == std::string::npos) {
+            throw Failure(fmt::format("row {} is \"{}\", not one with \"{}\"", index + 1, rows[index], text));
+        }
+    }
+}
+
+// "given worn GAMES": the first batter is hurt for that many games, and every player of the first team is tired.
+void givenWorn(Session& session, Args& args) {
+    const int games = args.integer();
+    changeMyTeam(session, [&](server::World& world, server::Team& team) {
+        server::Roster& roster = server::rosterOf(world, team);
+        for (const int id : roster.lineup.playerIds()) roster.player(id).tiredness = 40;
+        roster.player(roster.lineup.startings.front().playerId).injuryState = games;
+    });
+}
+
+const Command kCommands[] = {
+    {"rows", expectRows},
+    {"given worn", givenWorn},
+};
+
+}  // namespace
+}  // namespace dugout::drive
