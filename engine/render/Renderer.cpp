@@ -286,6 +286,12 @@ void Renderer::applyState() {
               static_cast<int>(box.height));
 }
 
+void Renderer::finish() {
+    if (!drawing_) return;
+    flush();
+    glFinish();
+}
+
 void Renderer::flush() {
     if (batch_.empty()) return;
     applyState();

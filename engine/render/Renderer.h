@@ -89,6 +89,9 @@ public:
 
     // Sends the quads collected so far to GL.
     void flush();
+    // Sends them and waits until GL has carried out everything sent, so that a clock read next sees the cost of a
+    // frame.
+    void finish();
 
 private:
     // Maps a node's plane to pixels: `affine.apply(p) / w(p)`.

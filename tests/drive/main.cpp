@@ -10,6 +10,7 @@
 
 #include "engine/base/Diagnostics.h"
 #include "tests/drive/Command.h"
+#include "tests/drive/Journey.h"
 #include "tests/drive/Screen.h"
 #include "tests/drive/Session.h"
 #include "tests/support/engine/TempFolder.h"
@@ -18,11 +19,6 @@ namespace dugout::drive {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Line {
-    std::string text;
-    std::string origin;
-};
 
 // What a process hands to the one that replaces it at a `restart`.
 struct Resumption {
@@ -55,24 +51,6 @@ void declareOptions(CLI::App& app, Settings& settings) {
     app.add_option("--resume-folder", settings.resumption.temporaryFolder)->group("");
 }
 
-// `include NAME` stands for the lines of NAME.steps, beside the journey or in ../common.
-void readJourney(const fs::path& path, std::vector<Line>& lines, int depth = 0) {
-    constexpr int kMaxDepth = 8;
-    std::ifstream file(path);
-    if (!file || depth > kMaxDepth) throw std::runtime_error("cannot read " + path.string());
-    int number = 0;
-    for (std::string text; std::getline(file, text);) {
-        ++number;
-        if (!text.starts_with("include ")) {
-            lines.push_back({text, fmt::format("{}:{}", path.string(), number)});
-            continue;
-        }
-        const std::string name = Args(text.substr(text.find(' '))).word() + ".steps";
-        const fs::path beside = path.parent_path() / name;
-        readJourney(fs::exists(beside) ? beside : path.parent_path() / "../common" / name, lines, depth + 1);
-    }
-}
-
 // Unbuffered, so that what follows a `restart` is still there for the next process.
 std::optional<std::string> readInputLine() {
     std::string line;
@@ -103,7 +81,7 @@ class Player {
 public:
     explicit Player(const Settings& settings) : settings_(settings), session_(settings.session) {}
 
-    int playJourney(const std::vector<Line>& lines) {
+    int playJourney(const std::vector<JourneyLine>& lines) {
         for (size_t i = settings_.resumption.line; i < lines.size(); ++i) {
             if (lines[i].text.starts_with("options ")) continue;
             const std::string answer = play(lines[i].text, i + 1);
@@ -128,7 +106,8 @@ private:
         try {
             const std::string alone = Args(line).rest();
             if (alone == "dump") return Screen().dump();
-            if (alone == "restart") restart(settings_, {nextLine, session_.nowMs(), settings_.resumption.temporaryFolder});
+            if (alone == "restart")
+                restart(settings_, {nextLine, session_.nowMs(), settings_.resumption.temporaryFolder});
             Command::run(session_, line);
             return "ok";
         } catch (const std::exception& failure) {
@@ -143,9 +122,9 @@ private:
 };
 
 int run(Settings& settings) {
-    std::vector<Line> lines;
+    std::vector<JourneyLine> lines;
     if (!settings.journey.empty()) readJourney(settings.journey, lines);
-    for (const Line& line : lines) {
+    for (const JourneyLine& line : lines) {
         if (!line.text.starts_with("options ")) continue;
         CLI::App own;
         declareOptions(own, settings);

@@ -234,9 +234,15 @@ Node* UIManager::build(const Definition& definition, const Element& root, NodeCo
     } level{++buildDepth_};
 
     Diagnostics::trace("view", definition.name);
+    const bool timed = buildTimer_ && buildDepth_ == 1;
+    const auto start = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
     if (ctx) putValueSet(*definition.element, *ctx);
     Node* node = builder_->makeNode(root, ctx, existing, parent);
     if (node && &root == definition.element) node->setName(definition.name);
+    if (timed) {
+        buildTimer_(definition.name,
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
     return node;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -73,6 +74,10 @@ public:
     // Hears of an asynchronous build that was given up because a controller could not read its JSON.
     void setBadDataHandler(Callback<void(const std::string& why)> handler) { badDataHandler_ = std::move(handler); }
     bool isBuildingAsync() const { return async_.has_value(); }
+    // Hears of each view built from a definition, with the milliseconds that took; not of those built inside it.
+    void setBuildTimer(std::function<void(const std::string& name, double ms)> timer) {
+        buildTimer_ = std::move(timer);
+    }
     // Fresh actions from an actionSet definition; none when it is something else.
     std::vector<Action*> getActions(const std::string& name, NodeContext* ctx = nullptr);
     void applyActions(Node* target, const std::string& name, NodeContext* ctx = nullptr);
@@ -130,6 +135,7 @@ private:
     bool buildTooDeep_ = false;
     std::optional<AsyncBuild> async_;
     Callback<void(const std::string&)> badDataHandler_;
+    std::function<void(const std::string&, double)> buildTimer_;
     // The layout and name space of each atlas that the asynchronous build still waits for.
     std::vector<std::pair<std::string, std::string>> waitList_;
 };
