@@ -32,9 +32,14 @@ void DragLayer::onTouchMoved(const Touch& touch) {
         onDragMoved(coordinate);
     } else if (std::abs(coordinate - pressedAt_) >= slideLength_) {
         dragging_ = true;
-        if (stealTouches_) Director::sharedDirector()->touches().stealTouch(touch, this);
+        if (stealTouches_) cancelAndStoleTouch(touch);
         onDragStarted(coordinate);
     }
+}
+
+void DragLayer::cancelAndStoleTouch(const Touch& touch) {
+    // The dispatcher cancels it for every other handler and goes on sending this one its moves and its end.
+    Director::sharedDirector()->touches().stealTouch(touch, this);
 }
 
 void DragLayer::onTouchEnded(const Touch& touch) {

@@ -41,6 +41,7 @@ protected:
     virtual void onTouchLost() = 0;
 
 private:
+    void cancelAndStoleTouch(const Touch& touch);
     void loseTouch();
 
     std::optional<int> touchId_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/Menu.h"
+#include "kiv/util/AssertionBox.h"
 
 namespace dugout {
 
@@ -11,6 +12,12 @@ public:
     ExtMenu() {
         setPosition({});
         setAnchorPoint({});
+    }
+
+    void onTouchMoved(const Touch& touch) override {
+        // Moves come only after a touch that the menu took.
+        if (!isTracking()) assertionBox("jni/../../Classes/kiv/node/ExtMenu", "onTouchMoved", 101);
+        Menu::onTouchMoved(touch);
     }
 };
 

@@ -10,6 +10,7 @@ enum LookTag { kNormalTag = 1, kSelectedTag, kHighlightTag, kDisabledTag };
 constexpr float kPressDelay = 0.2f;
 constexpr float kFlashStep = 0.1f;
 constexpr const char* kPressTimer = "press";
+// A step of the flash is not scheduled under the key of the step that schedules it.
 constexpr const char* kHighlightTimer = "highlight";
 constexpr const char* kFlashTimer = "flash";
 
@@ -60,7 +61,7 @@ void HighlightButton::showPressed(bool pressed) {
 void HighlightButton::selected() {
     Button::selected();
     if (highlightSprite_) {
-        scheduleOnce(kPressTimer, kPressDelay, [this] { showPressed(true); });
+        scheduleOnce(kPressTimer, kPressDelay, [this] { onPressTimer(); });
     } else {
         showPressed(true);
     }
@@ -78,16 +79,21 @@ void HighlightButton::activate() {
     allowTouches(false);
     showLook(normalSprite_, false);
     showLook(highlightSprite_, true);
-    scheduleOnce(kHighlightTimer, kFlashStep, [this] { endHighlight(); });
+    flashState_ = 0;
+    scheduleOnce(kHighlightTimer, kFlashStep, [this] { onTimer(); });
 }
 
-void HighlightButton::endHighlight() {
-    showLook(highlightSprite_, false);
+void HighlightButton::onPressTimer() {
     showPressed(true);
-    scheduleOnce(kFlashTimer, kFlashStep, [this] { endFlash(); });
 }
 
-void HighlightButton::endFlash() {
+void HighlightButton::onTimer() {
+    if (flashState_++ == 0) {
+        showLook(highlightSprite_, false);
+        showPressed(true);
+        scheduleOnce(kFlashTimer, kFlashStep, [this] { onTimer(); });
+        return;
+    }
     showPressed(false);
     allowTouches(true);
     dispatchEvent();

@@ -27,14 +27,17 @@ public:
 
 private:
     void showPressed(bool pressed);
-    void endHighlight();
-    void endFlash();
+    // Shows the pressed look, a moment after the touch went down.
+    void onPressTimer();
+    // The two steps of the flash: the pressed look, then the normal look and the click.
+    void onTimer();
 
     Ref<Node> normalSprite_;
     Ref<Node> selectedSprite_;
     Ref<Node> highlightSprite_;
     Ref<Node> disabledSprite_;
     Rect touchRect_;
+    int flashState_ = 0;
 };
 
 }  // namespace dugout

@@ -61,6 +61,8 @@ void KivTextField::update(float) {
 }
 
 bool KivTextField::onTextFieldAttachWithIME(TextFieldTTF*) {
+    edited_ = true;
+    // Nothing is shown at the cursor yet, so the next update places it whatever the text.
     textAtCursor_.reset();
     scheduleUpdate();
     return false;

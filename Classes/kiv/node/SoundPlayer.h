@@ -18,6 +18,17 @@ public:
     static SoundPlayer* create(Cues cues) { return construct<SoundPlayer>(std::move(cues)); }
     explicit SoundPlayer(Cues cues) : cues_(std::move(cues)) {}
 
+    virtual const std::string& getEnterEffect() const { return cues_.enterEffect; }
+    virtual void setEnterEffect(std::string name) { cues_.enterEffect = std::move(name); }
+    virtual bool getEnterEffectStop() const { return cues_.enterEffectStop; }
+    virtual void setEnterEffectStop(bool stop) { cues_.enterEffectStop = stop; }
+    virtual const std::string& getEnterMusic() const { return cues_.enterMusic; }
+    virtual void setEnterMusic(std::string name) { cues_.enterMusic = std::move(name); }
+    virtual bool getEnterMusicStop() const { return cues_.enterMusicStop; }
+    virtual void setEnterMusicStop(bool stop) { cues_.enterMusicStop = stop; }
+    virtual const std::string& getExitMusic() const { return cues_.exitMusic; }
+    virtual void setExitMusic(std::string name) { cues_.exitMusic = std::move(name); }
+
     void onEnter() override;
     void onExit() override;
 

@@ -67,7 +67,7 @@ void ViewBuilder::makeContent(const Element& group, NodeContext* ctx, Node* node
                               NodeList& children) const {
     for (const Element& element : group.children) {
         if (ControlFactory control = findControlFactory(element.tag)) {
-            if (const Element* branch = control({element, ctx})) makeContent(*branch, ctx, node, false, children);
+            makeCsNode(control, element, ctx, node, children);
         } else if (actionFactories.contains(element.tag)) {
             std::vector<Object*> results;
             makeAction(element, ctx, node, results);
@@ -76,6 +76,12 @@ void ViewBuilder::makeContent(const Element& group, NodeContext* ctx, Node* node
             if (Node* child = makeNode(element, ctx, nullptr, node)) children.push_back(child);
         }
     }
+}
+
+void ViewBuilder::makeCsNode(ControlFactory control, const Element& element, NodeContext* ctx, Node* node,
+                             NodeList& children) const {
+    // What the chosen branch holds takes the control element's place, even where the node builds no children itself.
+    if (const Element* branch = control({element, ctx})) makeContent(*branch, ctx, node, false, children);
 }
 
 void ViewBuilder::makeAction(const Element& element, NodeContext* ctx, Node* target,
