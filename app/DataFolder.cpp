@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
     throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", path.string(), error.message()));
 }
 
-[[noreturn]] void failUnusable(const fs::path& path) { failUnusable(path, {errno, std::generic_category()}); }
+[[noreturn]] void failUnusable(const fs::path& path) {
+    failUnusable(path, {errno, std::generic_category()});
+}
 
 // A folder that exists keeps its permissions: it may be one that the user has other uses for.
 void makePrivateFolder(const fs::path& path) {
@@ -48,6 +50,8 @@ DataFolder::DataFolder(const fs::path& path) : root_(fs::absolute(path)) {
     }
 }
 
-DataFolder::~DataFolder() { close(lock_); }
+DataFolder::~DataFolder() {
+    close(lock_);
+}
 
 }  // namespace dugout

@@ -3,6 +3,8 @@
 
 namespace dugout {
 
-std::unique_ptr<Application> createApplication() { return std::make_unique<GameApplication>(); }
+std::unique_ptr<Application> createApplication() {
+    return std::make_unique<GameApplication>();
+}
 
 }  // namespace dugout

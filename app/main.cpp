@@ -16,8 +16,12 @@ int main(int argc, char** argv) try {
     Host::Options options;
     std::string sizeText;
     CLI::App commandLine("Dugout, a baseball team-management game.", "dugout");
-    commandLine.add_option("--server", options.serverUrl, "Play on this server instead of the built-in one")->type_name("URL");
-    commandLine.add_option("--data", options.dataFolder, "Keep settings and the saved game here (default: $XDG_DATA_HOME/dugout)")->type_name("DIR");
+    commandLine.add_option("--server", options.serverUrl, "Play on this server instead of the built-in one")
+        ->type_name("URL");
+    commandLine
+        .add_option("--data", options.dataFolder,
+                    "Keep settings and the saved game here (default: $XDG_DATA_HOME/dugout)")
+        ->type_name("DIR");
     commandLine.add_option("--size", sizeText, "The window's size (default: 1136x640)")->type_name("WxH");
     try {
         commandLine.parse(argc, argv);

@@ -27,7 +27,9 @@ float partProgress(const FiniteTimeAction& part, float seconds, bool over) {
     return over || seconds >= part.getDuration() ? 1 : std::max(0.0f, seconds) / std::max(part.getDuration(), 1e-6f);
 }
 
-Vec2 mix(Vec2 from, Vec2 to, float progress) { return progress == 1 ? to : from + (to - from) * progress; }
+Vec2 mix(Vec2 from, Vec2 to, float progress) {
+    return progress == 1 ? to : from + (to - from) * progress;
+}
 
 void setOpacity(Node* node, float opacity) {
     if (auto* colored = dynamic_cast<ColorProtocol*>(node)) {
@@ -56,7 +58,9 @@ ActionList CompositeAction::reversedParts() const {
 
 Sequence::Sequence(const ActionList& steps) : ActionOf(totalDuration(steps), steps) {}
 
-ActionInterval* Sequence::reverse() const { return create(reversedParts()); }
+ActionInterval* Sequence::reverse() const {
+    return create(reversedParts());
+}
 
 void Sequence::startWithTarget(Node* target) {
     ActionOf::startWithTarget(target);
@@ -81,7 +85,9 @@ void Sequence::update(float progress) {
 
 Spawn::Spawn(const ActionList& parts) : ActionOf(longestDuration(parts), parts) {}
 
-ActionInterval* Spawn::reverse() const { return create(reversedParts()); }
+ActionInterval* Spawn::reverse() const {
+    return create(reversedParts());
+}
 
 void Spawn::startWithTarget(Node* target) {
     ActionOf::startWithTarget(target);
@@ -151,9 +157,13 @@ void ActionEase::startWithTarget(Node* target) {
     parts_[0]->startWithTarget(target);
 }
 
-void ActionEase::update(float progress) { parts_[0]->update(progress >= 1 ? 1 : ease(progress)); }
+void ActionEase::update(float progress) {
+    parts_[0]->update(progress >= 1 ? 1 : ease(progress));
+}
 
-ActionInterval* ActionEase::reversedInner() const { return static_cast<ActionInterval*>(parts_[0]->reverse()); }
+ActionInterval* ActionEase::reversedInner() const {
+    return static_cast<ActionInterval*>(parts_[0]->reverse());
+}
 
 ActionInterval* Ease::reverse() const {
     ActionInterval* inner = reversedInner();
@@ -190,7 +200,9 @@ void MoveTo::startWithTarget(Node* target) {
     from_ = target->getPosition();
 }
 
-void MoveTo::update(float progress) { getTarget()->setPosition(mix(from_, destination_, progress)); }
+void MoveTo::update(float progress) {
+    getTarget()->setPosition(mix(from_, destination_, progress));
+}
 
 void MoveBy::startWithTarget(Node* target) {
     MoveTo::startWithTarget(target);
@@ -222,7 +234,9 @@ void RotateBy::startWithTarget(Node* target) {
     from_ = target->getRotation();
 }
 
-void RotateBy::update(float progress) { getTarget()->setRotation(from_ + delta_ * progress); }
+void RotateBy::update(float progress) {
+    getTarget()->setRotation(from_ + delta_ * progress);
+}
 
 void RotateTo::startWithTarget(Node* target) {
     target->setRotation(std::fmod(target->getRotation(), 360.0f));
@@ -231,7 +245,9 @@ void RotateTo::startWithTarget(Node* target) {
     if (std::abs(delta_) > 180) delta_ -= std::copysign(360.0f, delta_);
 }
 
-void OrbitCamera::update(float progress) { getTarget()->setOrbit(from_ + delta_ * progress); }
+void OrbitCamera::update(float progress) {
+    getTarget()->setOrbit(from_ + delta_ * progress);
+}
 
 void FadeTo::startWithTarget(Node* target) {
     ActionOf::startWithTarget(target);
@@ -242,12 +258,24 @@ void FadeTo::update(float progress) {
     setOpacity(getTarget(), std::lerp(static_cast<float>(from_), static_cast<float>(to_), progress));
 }
 
-ActionInterval* FadeIn::reverse() const { return FadeOut::create(getDuration()); }
-void FadeIn::update(float progress) { setOpacity(getTarget(), 255 * progress); }
-void FadeOut::update(float progress) { setOpacity(getTarget(), 255 * (1 - progress)); }
+ActionInterval* FadeIn::reverse() const {
+    return FadeOut::create(getDuration());
+}
+void FadeIn::update(float progress) {
+    setOpacity(getTarget(), 255 * progress);
+}
+void FadeOut::update(float progress) {
+    setOpacity(getTarget(), 255 * (1 - progress));
+}
 
-FiniteTimeAction* Show::reverse() const { return Hide::create(); }
-void Show::run() { getTarget()->setVisible(true); }
-void Hide::run() { getTarget()->setVisible(false); }
+FiniteTimeAction* Show::reverse() const {
+    return Hide::create();
+}
+void Show::run() {
+    getTarget()->setVisible(true);
+}
+void Hide::run() {
+    getTarget()->setVisible(false);
+}
 
 }  // namespace dugout

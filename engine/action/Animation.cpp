@@ -48,7 +48,8 @@ float Animate::enterLoop(float progress) {
 const AnimationFrame* Animate::showNextFrame(float loopProgress) {
     auto* sprite = dynamic_cast<Sprite*>(getTarget());
     const auto& frames = animation_->getFrames();
-    if (!sprite || nextFrame_ >= frames.size() || animation_->getSplitTimes()[nextFrame_] > loopProgress) return nullptr;
+    if (!sprite || nextFrame_ >= frames.size() || animation_->getSplitTimes()[nextFrame_] > loopProgress)
+        return nullptr;
     const AnimationFrame* frame = frames[nextFrame_++];
     sprite->setDisplayFrame(frame->getSpriteFrame());
     return frame;

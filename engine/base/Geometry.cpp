@@ -23,8 +23,12 @@ Rect Affine::apply(const Rect& rect) const {
 
 Affine Affine::then(const Affine& outer) const {
     const Vec2 origin = outer.apply(Vec2{tx, ty});
-    return {a * outer.a + b * outer.c, a * outer.b + b * outer.d, c * outer.a + d * outer.c, c * outer.b + d * outer.d,
-            origin.x, origin.y};
+    return {a * outer.a + b * outer.c,
+            a * outer.b + b * outer.d,
+            c * outer.a + d * outer.c,
+            c * outer.b + d * outer.d,
+            origin.x,
+            origin.y};
 }
 
 Affine Affine::inverted() const {

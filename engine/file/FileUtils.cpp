@@ -46,11 +46,21 @@ void makePrivateFolders(const fs::path& folder) {
 
 }  // namespace
 
-std::string FileUtils::packagePath() { return folders().package; }
-void FileUtils::setPackagePath(const std::string& folder) { folders().package = withSlash(folder); }
-const std::string& FileUtils::writablePath() { return folders().writable; }
-void FileUtils::setWritablePath(const std::string& folder) { folders().writable = withSlash(folder); }
-void FileUtils::setResourceDirectory(const std::string& name) { folders().resolution = withSlash(name); }
+std::string FileUtils::packagePath() {
+    return folders().package;
+}
+void FileUtils::setPackagePath(const std::string& folder) {
+    folders().package = withSlash(folder);
+}
+const std::string& FileUtils::writablePath() {
+    return folders().writable;
+}
+void FileUtils::setWritablePath(const std::string& folder) {
+    folders().writable = withSlash(folder);
+}
+void FileUtils::setResourceDirectory(const std::string& name) {
+    folders().resolution = withSlash(name);
+}
 
 std::string FileUtils::fullPath(const std::string& path) {
     if (path.starts_with('/')) return path;

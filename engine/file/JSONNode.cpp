@@ -33,11 +33,21 @@ std::string JSONNode::quote(std::string_view text) {
     return json::serialize(json::string_view(text));
 }
 
-bool JSONNode::isNull() const { return valueOf(value_).is_null(); }
-bool JSONNode::isObject() const { return valueOf(value_).is_object(); }
-bool JSONNode::isArray() const { return valueOf(value_).is_array(); }
-bool JSONNode::isString() const { return valueOf(value_).is_string(); }
-bool JSONNode::isNumber() const { return valueOf(value_).is_number(); }
+bool JSONNode::isNull() const {
+    return valueOf(value_).is_null();
+}
+bool JSONNode::isObject() const {
+    return valueOf(value_).is_object();
+}
+bool JSONNode::isArray() const {
+    return valueOf(value_).is_array();
+}
+bool JSONNode::isString() const {
+    return valueOf(value_).is_string();
+}
+bool JSONNode::isNumber() const {
+    return valueOf(value_).is_number();
+}
 
 size_t JSONNode::size() const {
     if (const auto* object = valueOf(value_).if_object()) return object->size();
@@ -45,8 +55,12 @@ size_t JSONNode::size() const {
     return 0;
 }
 
-JSONNode::Iterator JSONNode::begin() const { return {this, 0}; }
-JSONNode::Iterator JSONNode::end() const { return {this, size()}; }
+JSONNode::Iterator JSONNode::begin() const {
+    return {this, 0};
+}
+JSONNode::Iterator JSONNode::end() const {
+    return {this, size()};
+}
 
 JSONNode JSONNode::operator[](std::string_view key) const {
     if (auto member = find(key)) return *member;
@@ -97,7 +111,9 @@ double JSONNode::asDouble() const {
     fail("a number");
 }
 
-bool JSONNode::asBool() const { return asDouble() != 0; }
+bool JSONNode::asBool() const {
+    return asDouble() != 0;
+}
 
 std::string JSONNode::asString() const {
     const json::value& value = valueOf(value_);
@@ -144,7 +160,9 @@ std::vector<std::string> JSONNode::asStrings() const {
     return list;
 }
 
-std::string JSONNode::write() const { return json::serialize(valueOf(value_)); }
+std::string JSONNode::write() const {
+    return json::serialize(valueOf(value_));
+}
 
 void JSONNode::fail(const char* expected) const {
     throw JSONError(fmt::format("\"{}\" is not {}", name_, expected));

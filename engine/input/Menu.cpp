@@ -35,7 +35,9 @@ void Menu::onTouchEnded(const Touch&) {
     if (const Ref<MenuItem> item = stopTracking()) item->activate();
 }
 
-void Menu::onTouchCancelled(const Touch&) { stopTracking(); }
+void Menu::onTouchCancelled(const Touch&) {
+    stopTracking();
+}
 
 void Menu::onExit() {
     stopTracking();

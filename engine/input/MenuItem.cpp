@@ -19,7 +19,9 @@ void addLook(Node* item, Node* look) {
 
 }  // namespace
 
-MenuItem::MenuItem(MenuHandler handler) : handler_(std::move(handler)) { setAnchorPoint({0.5f, 0.5f}); }
+MenuItem::MenuItem(MenuHandler handler) : handler_(std::move(handler)) {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 void MenuItem::activate() {
     if (enabled_) handler_(this);

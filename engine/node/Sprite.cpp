@@ -61,8 +61,8 @@ void Sprite::draw() {
     const auto& [rect, rotated, offset, originalSize] = frame_->getGeometry();
     const Vec2 corner = originalSize.center() - rect.size().center() +
                         Vec2{flipX_ ? -offset.x : offset.x, flipY_ ? -offset.y : offset.y};
-    Quad quad = makeQuad({corner.x, corner.y, rect.width, rect.height}, premultiplied(getColor(), getOpacity()),
-                         {0, 0, 1, 1});
+    Quad quad =
+        makeQuad({corner.x, corner.y, rect.width, rect.height}, premultiplied(getColor(), getOpacity()), {0, 0, 1, 1});
 
     const Size textureSize = getTexture()->getContentSize();
     for (Vertex& vertex : quad) {

@@ -57,9 +57,13 @@ Director* Director::sharedDirector() {
     return instance;
 }
 
-void Director::replaceScene(Scene* scene) { next_ = scene; }
+void Director::replaceScene(Scene* scene) {
+    next_ = scene;
+}
 
-void Director::setOverlay(Node* overlay) { replaceRoot(overlay_, overlay); }
+void Director::setOverlay(Node* overlay) {
+    replaceRoot(overlay_, overlay);
+}
 
 void Director::mainLoop() {
     if (!animating_ || ended_) return;
@@ -105,15 +109,21 @@ void Director::shutDown() {
     AutoreleasePool::drain();
 }
 
-void Director::setDisplayStats(bool on) { stats_ = on ? construct<FrameRateDisplay>() : nullptr; }
+void Director::setDisplayStats(bool on) {
+    stats_ = on ? construct<FrameRateDisplay>() : nullptr;
+}
 
 void Director::messageBox(const std::string& title, const std::string& text) {
     Diagnostics::report(title + ": " + text);
     if (messageBox_) messageBox_(title, text);
 }
 
-void Director::addKeypadLayer(Layer* layer) { keypadLayers_.push_back(layer); }
-void Director::removeKeypadLayer(Layer* layer) { std::erase(keypadLayers_, layer); }
+void Director::addKeypadLayer(Layer* layer) {
+    keypadLayers_.push_back(layer);
+}
+void Director::removeKeypadLayer(Layer* layer) {
+    std::erase(keypadLayers_, layer);
+}
 
 void Director::dispatchBackKey() {
     const std::vector<Ref<Layer>> layers(keypadLayers_.begin(), keypadLayers_.end());
@@ -122,6 +132,8 @@ void Director::dispatchBackKey() {
     }
 }
 
-Size winSize() { return Director::sharedDirector()->getWinSize(); }
+Size winSize() {
+    return Director::sharedDirector()->getWinSize();
+}
 
 }  // namespace dugout

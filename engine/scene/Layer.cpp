@@ -10,7 +10,9 @@ Layer::Layer() {
     setIgnoreAnchorPointForPosition(true);
 }
 
-Layer::~Layer() { updateRegistration(false); }
+Layer::~Layer() {
+    updateRegistration(false);
+}
 
 void Layer::setTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;

@@ -43,7 +43,9 @@ void Scheduler::scheduleUpdate(Node* node, int priority) {
     add(std::make_shared<Entry>(Entry{node, kUpdateKey, priority, 0, true, [node](float dt) { node->update(dt); }}));
 }
 
-void Scheduler::unscheduleUpdate(const Node* node) { unschedule(node, kUpdateKey); }
+void Scheduler::unscheduleUpdate(const Node* node) {
+    unschedule(node, kUpdateKey);
+}
 
 void Scheduler::schedule(Node* node, const std::string& key, float interval, bool repeats,
                          std::function<void(float)> call) {

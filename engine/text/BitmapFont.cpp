@@ -21,7 +21,8 @@ public:
         const size_t at = line_.find(' ' + key + '=');
         if (at == std::string_view::npos) return {};
         const std::string_view rest = line_.substr(at + key.size() + 2);
-        return rest.starts_with('"') ? rest.substr(1, rest.find('"', 1) - 1) : rest.substr(0, rest.find_first_of(" \r"));
+        return rest.starts_with('"') ? rest.substr(1, rest.find('"', 1) - 1)
+                                     : rest.substr(0, rest.find_first_of(" \r"));
     }
 
     template <class T = float>

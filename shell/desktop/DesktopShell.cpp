@@ -55,7 +55,8 @@ DesktopShell::DesktopShell(Options options)
       dialogs_(Node::create()) {
     Director* director = Director::sharedDirector();
     director->setOverlay(dialogs_);
-    director->setMessageBoxHandler([this](const std::string& title, const std::string& text) { showMessageBox(title, text); });
+    director->setMessageBoxHandler(
+        [this](const std::string& title, const std::string& text) { showMessageBox(title, text); });
 }
 
 DesktopShell::~DesktopShell() {
@@ -93,7 +94,9 @@ Dialog* DesktopShell::topDialog() const {
     return open.empty() ? nullptr : static_cast<Dialog*>(open.back().get());
 }
 
-TextDialog* DesktopShell::textDialog() const { return dynamic_cast<TextDialog*>(topDialog()); }
+TextDialog* DesktopShell::textDialog() const {
+    return dynamic_cast<TextDialog*>(topDialog());
+}
 
 bool DesktopShell::answerTextDialog(const std::string& text) {
     TextDialog* dialog = textDialog();
@@ -121,9 +124,13 @@ std::string DesktopShell::osVersion() {
     return uname(&system) == 0 ? fmt::format("{} {}", system.sysname, system.release) : "";
 }
 
-std::string DesktopShell::language() { return userLocale().language; }
+std::string DesktopShell::language() {
+    return userLocale().language;
+}
 
-std::string DesktopShell::country() { return userLocale().country; }
+std::string DesktopShell::country() {
+    return userLocale().country;
+}
 
 void DesktopShell::setKeepScreenOn(bool on) {
     if (on) {
@@ -167,7 +174,8 @@ void DesktopShell::showAgreement(bool /*flag*/) {
 
 // The game waits for the terms, so the only ways on are back to them and out.
 void DesktopShell::showDeclined() {
-    Dialog* dialog = StandardDialogs::message("termsDeclined", "게임을 종료할까요?", "이용 약관에 동의해야 게임을 시작할 수 있습니다.");
+    Dialog* dialog = StandardDialogs::message("termsDeclined", "게임을 종료할까요?",
+                                              "이용 약관에 동의해야 게임을 시작할 수 있습니다.");
     const CallFunc back{dialog, [this] { showAgreement(false); }};
     const CallFunc quit{dialog, [] { Director::sharedDirector()->end(); }};
     dialog->setButtons({{"termsQuitBtn", "종료", Dialog::Style::Plain, quit},
@@ -176,7 +184,9 @@ void DesktopShell::showDeclined() {
     show(dialog);
 }
 
-void DesktopShell::resetAgreement() { hostSettings_.remove(kTermsAcceptedKey); }
+void DesktopShell::resetAgreement() {
+    hostSettings_.remove(kTermsAcceptedKey);
+}
 
 void DesktopShell::showTerms() {
     Dialog* dialog = StandardDialogs::terms();
@@ -184,9 +194,13 @@ void DesktopShell::showTerms() {
     show(dialog);
 }
 
-void DesktopShell::showNotices(bool /*flag*/) { showNoticeWindow(StandardDialogs::notice()); }
+void DesktopShell::showNotices(bool /*flag*/) {
+    showNoticeWindow(StandardDialogs::notice());
+}
 
-void DesktopShell::showEvents(bool /*flag*/) { showNoticeWindow(StandardDialogs::event()); }
+void DesktopShell::showEvents(bool /*flag*/) {
+    showNoticeWindow(StandardDialogs::event());
+}
 
 void DesktopShell::showNoticeWindow(Dialog* dialog) {
     const CallFunc closed{dialog, [this] { listeners().noticeClosed(); }};

@@ -50,7 +50,8 @@ public:
 
     // Opens a dialog above those already open.
     void show(Dialog* dialog);
-    // Null when none is open. The shell's own are "terms", "termsDeclined", "notice", "event", "input" and "messageBox".
+    // Null when none is open. The shell's own are "terms", "termsDeclined", "notice", "event", "input" and
+    // "messageBox".
     Dialog* topDialog() const;
     // The top dialog, if it takes text.
     TextDialog* textDialog() const;

@@ -38,7 +38,8 @@ public:
             {{size.width - r, size.height - r}, {r, size.height - r}, {r, r}, {size.width - r, r}}};
         for (int corner = 0; corner < 4; ++corner) {
             for (int step = 0; step <= kArcSteps; ++step) {
-                const float angle = static_cast<float>(corner * kArcSteps + step) / kArcSteps * std::numbers::pi_v<float> / 2;
+                const float angle =
+                    static_cast<float>(corner * kArcSteps + step) / kArcSteps * std::numbers::pi_v<float> / 2;
                 edge_.push_back(centers[corner] + Vec2{std::cos(angle), std::sin(angle)} * r);
             }
         }
@@ -113,10 +114,10 @@ void Dialog::setButtons(const std::vector<Button>& buttons) {
 void Dialog::addButton(const Button& button, Rect frame) {
     const bool primary = button.style == Style::Primary;
     const Size size = frame.size();
-    MenuItem* item = MenuItemSprite::create(
-        construct<RoundedBox>(size, primary ? kGold : kRaised, primary ? kGold : kPanelEdge),
-        construct<RoundedBox>(size, primary ? kGoldPressed : kLine, primary ? kGold : kMuted), nullptr,
-        {this, [this, action = button.action] { finish(action); }});
+    MenuItem* item =
+        MenuItemSprite::create(construct<RoundedBox>(size, primary ? kGold : kRaised, primary ? kGold : kPanelEdge),
+                               construct<RoundedBox>(size, primary ? kGoldPressed : kLine, primary ? kGold : kMuted),
+                               nullptr, {this, [this, action = button.action] { finish(action); }});
     item->setName(button.id);
     item->setPosition({frame.center().x, bodySize_.height - frame.center().y});
     addCaption(item, button.caption, 21, primary ? kOnGold : kText, size.center());
@@ -131,7 +132,8 @@ Node* Dialog::addBox(Rect frame, Color3 fill, Color3 outline) {
 }
 
 LabelTTF* Dialog::makeText(const std::string& text, float width, float fontSize, Color3 color, bool bold) {
-    LabelTTF* label = LabelTTF::create(text, bold ? kBoldFace : kRegularFace, fontSize, {width, 0}, TextAlignment::Left);
+    LabelTTF* label =
+        LabelTTF::create(text, bold ? kBoldFace : kRegularFace, fontSize, {width, 0}, TextAlignment::Left);
     label->setColor(color);
     return label;
 }

@@ -27,7 +27,8 @@ Dialog* articles(const std::string& name, const std::string& title, const std::s
     int number = 0;
     for (const Article& article : list) {
         dialog->addBox({0, top, kWidth, kCardHeight}, Dialog::kInk, Dialog::kRaised);
-        Node* badge = dialog->addBox({18, top + (kCardHeight - kBadge) / 2, kBadge, kBadge}, Dialog::kRaised, Dialog::kLine);
+        Node* badge =
+            dialog->addBox({18, top + (kCardHeight - kBadge) / 2, kBadge, kBadge}, Dialog::kRaised, Dialog::kLine);
         LabelTTF* numeral = Dialog::makeText(std::to_string(++number), 0, 20, Dialog::kGold, true);
         numeral->setAnchorPoint({0.5f, 0.5f});
         numeral->setPosition(badge->getContentSize().center());
@@ -43,17 +44,19 @@ Dialog* articles(const std::string& name, const std::string& title, const std::s
 }  // namespace
 
 Dialog* terms() {
-    return articles("terms", "이용 약관", "더그아웃에 오신 것을 환영합니다. 아래 내용을 확인해 주세요.",
-                    {{"무료로 즐기는 게임입니다", "AP와 캐시는 게임 안에서만 쓰이며, 실제 돈으로 사거나 바꿀 수 없습니다."},
-                     {"구단 기록이 저장됩니다", "진행 상황과 기기 정보는 접속한 게임 서버에 보관되고, 게임에만 쓰입니다."},
-                     {"구단과 선수는 모두 가상입니다", "게임에 나오는 이름과 기록은 실제 인물이나 단체와 관계가 없습니다."}});
+    return articles(
+        "terms", "이용 약관", "더그아웃에 오신 것을 환영합니다. 아래 내용을 확인해 주세요.",
+        {{"무료로 즐기는 게임입니다", "AP와 캐시는 게임 안에서만 쓰이며, 실제 돈으로 사거나 바꿀 수 없습니다."},
+         {"구단 기록이 저장됩니다", "진행 상황과 기기 정보는 접속한 게임 서버에 보관되고, 게임에만 쓰입니다."},
+         {"구단과 선수는 모두 가상입니다", "게임에 나오는 이름과 기록은 실제 인물이나 단체와 관계가 없습니다."}});
 }
 
 Dialog* notice() {
-    return articles("notice", "공지 사항", "감독님, 오늘도 좋은 경기 기대하겠습니다.",
-                    {{"진행 상황은 자동으로 저장됩니다", "언제 게임을 끝내도 다음에 그대로 이어서 할 수 있습니다."},
-                     {"에너지와 티켓은 저절로 채워집니다", "게임을 꺼 둔 동안에도 시간이 지나면 충전됩니다."},
-                     {"마우스와 키보드로 편하게", "목록은 끌거나 휠로 넘기고, Esc 키를 누르면 이전 화면으로 돌아갑니다."}});
+    return articles(
+        "notice", "공지 사항", "감독님, 오늘도 좋은 경기 기대하겠습니다.",
+        {{"진행 상황은 자동으로 저장됩니다", "언제 게임을 끝내도 다음에 그대로 이어서 할 수 있습니다."},
+         {"에너지와 티켓은 저절로 채워집니다", "게임을 꺼 둔 동안에도 시간이 지나면 충전됩니다."},
+         {"마우스와 키보드로 편하게", "목록은 끌거나 휠로 넘기고, Esc 키를 누르면 이전 화면으로 돌아갑니다."}});
 }
 
 Dialog* event() {

@@ -22,7 +22,9 @@ bool hasListAt(const Node* node, Vec2 point) {
     return std::any_of(children.begin(), children.end(), [&](const Node* child) { return hasListAt(child, point); });
 }
 
-TouchDispatcher& touches() { return Director::sharedDirector()->touches(); }
+TouchDispatcher& touches() {
+    return Director::sharedDirector()->touches();
+}
 
 }  // namespace
 

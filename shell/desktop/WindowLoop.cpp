@@ -20,7 +20,9 @@ namespace {
 constexpr int kMouseTouchId = 0;
 constexpr std::chrono::milliseconds kBackgroundInterval{200};
 
-Director* director() { return Director::sharedDirector(); }
+Director* director() {
+    return Director::sharedDirector();
+}
 
 void paste(TextDialog& dialog) {
     char* text = SDL_GetClipboardText();

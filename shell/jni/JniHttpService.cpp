@@ -13,7 +13,9 @@ constexpr const char* kActivity = JniShell::kGameActivity;
 using jni::StaticMethod;
 
 int JniHttpService::newClient(int connectTimeoutMs, int readTimeoutMs) {
-    return StaticMethod(kActivity, "newHttpClientInstance", "(II)I").callInt(connectTimeoutMs, readTimeoutMs).value_or(0);
+    return StaticMethod(kActivity, "newHttpClientInstance", "(II)I")
+        .callInt(connectTimeoutMs, readTimeoutMs)
+        .value_or(0);
 }
 
 std::optional<int> JniHttpService::get(int client, const std::string& url, const Fields& headers) {

@@ -33,9 +33,13 @@ Args::Args(std::string line) : rest_(std::move(line)) {
     skip(0);
 }
 
-void Args::skip(size_t count) { rest_.erase(0, rest_.find_first_not_of(kBlanks, count)); }
+void Args::skip(size_t count) {
+    rest_.erase(0, rest_.find_first_not_of(kBlanks, count));
+}
 
-bool Args::nextIsNumber() const { return toNumber(rest_.substr(0, rest_.find_first_of(kBlanks))).has_value(); }
+bool Args::nextIsNumber() const {
+    return toNumber(rest_.substr(0, rest_.find_first_of(kBlanks))).has_value();
+}
 
 std::string Args::word() {
     if (empty()) throw Failure("an argument is missing");

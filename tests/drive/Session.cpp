@@ -47,7 +47,8 @@ Session::Session(Options options) : Stepper(options.startMs), options_(std::move
     host.debug = options_.debug;
     host.smallDevice = options_.smallDevice;
     host_ = std::make_unique<Host>(host);
-    if (server::LocalServer* local = host_->localServer()) local->setInterceptor(std::bind_front(&Session::intercept, this));
+    if (server::LocalServer* local = host_->localServer())
+        local->setInterceptor(std::bind_front(&Session::intercept, this));
 
     DesktopShell::Outlets& outlets = shell().outlets();
     outlets.openUrl = [this](const std::string& url) { outbox_.push_back("url " + url); };
@@ -69,7 +70,9 @@ Session::~Session() {
     Diagnostics::setListener({});
 }
 
-DesktopShell& Session::shell() { return host_->shell(); }
+DesktopShell& Session::shell() {
+    return host_->shell();
+}
 
 void Session::frame() {
     awaitTransfers();
@@ -80,7 +83,8 @@ void Session::frame() {
 bool Session::isSettled() const {
     const Director* director = Director::sharedDirector();
     // In these states the game pumps nothing, or waits for the player however long that takes.
-    if (!director->isAnimating() || director->isPaused() || director->hasEnded() || host_->shell().topDialog()) return true;
+    if (!director->isAnimating() || director->isPaused() || director->hasEnded() || host_->shell().topDialog())
+        return true;
     return !isScreenChanging() && !Screen::isBusy() && !MsgManager::getInstance()->hasDelayMsgs() &&
            IOSHttpClient::unfinishedTransfers() == 0;
 }

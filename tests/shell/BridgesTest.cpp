@@ -35,7 +35,8 @@ private:
 TEST_F(BridgesTest, OnlyWebAndStoreUrlsAreOpened) {
     const Texts good{"https://example.org/?a=1;b", "HTTP://example.org", "market://details?id=a"};
     for (const std::string& url : good) KivUtils::openURL(url);
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", "https://a\nb", "http://", ""}) {
+    for (const char* url :
+         {"file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", "https://a\nb", "http://", ""}) {
         KivUtils::openURL(url);
     }
     EXPECT_EQ(shell_.openedUrls, good);

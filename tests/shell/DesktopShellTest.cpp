@@ -1,7 +1,6 @@
-#include "shell/desktop/DesktopShell.h"
-
 #include <filesystem>
 
+#include "shell/desktop/DesktopShell.h"
 #include "shell/desktop/TextDialog.h"
 #include "shell/desktop/WheelDrag.h"
 #include "tests/support/engine/EngineTest.h"
@@ -84,7 +83,8 @@ TEST_F(DesktopShellTest, SettingsSurviveARestartInAPrivateFile) {
     EXPECT_EQ(shell_->getString("te\"xt"), "한글 ⚾\n\\");
     EXPECT_EQ(shell_->getString("gone"), "");
     EXPECT_EQ(shell_->getString("number"), "");
-    EXPECT_EQ(fs::status(folder_.path() + "settings.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(folder_.path() + "settings.json").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 
     shell_->clearSettings();
     restart();

@@ -25,7 +25,8 @@ protected:
                             request.get_header_value("secure-key");
         };
         server_.Get("/echo", echo).Post("/echo", echo);
-        server_.Get("/port", [](const auto& request, auto& response) { response.body = std::to_string(request.remote_port); });
+        server_.Get("/port",
+                    [](const auto& request, auto& response) { response.body = std::to_string(request.remote_port); });
         server_.Get("/slow", [this](const auto&, auto&) {
             arrived_.set_value();
             released_.get_future().wait_for(20s);
@@ -79,7 +80,9 @@ TEST_F(PortableHttpTest, ASecurePostCarriesItsSortedEscapedFormOrWhatACipherMake
     post->setSecure(true);
     EXPECT_EQ(exchange(post).body, "POST a=1&b=x%20y%26%ED%95%9C& T");
 
-    EncryptUtils::getInstance()->setCipher([](const std::string& text) { return EncryptUtils::Encrypted{"K", text.substr(0, 3)}; });
+    EncryptUtils::getInstance()->setCipher([](const std::string& text) {
+        return EncryptUtils::Encrypted{"K", text.substr(0, 3)};
+    });
     EXPECT_EQ(exchange(post).body, "POST a=1 TK");
     EncryptUtils::getInstance()->setCipher(nullptr);
 }

@@ -9,7 +9,6 @@ class NodeFactoryUtils;
 // A frame animation that advances by at most one frame an update, and plays the sound effects of its frames.
 class ExtAnimate : public ActionOf<ExtAnimate, Animate> {
 public:
-
     // The frame that an animationFrame element or one of its kin describes around `picture`; null for null.
     static AnimationFrame* makeFrame(SpriteFrame* picture, const NodeFactoryUtils& attributes);
 

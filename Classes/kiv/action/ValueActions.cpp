@@ -15,7 +15,8 @@ namespace {
 
 const FactoryRegister kChangeString("actChangeString", [](const ActionArgs& args) -> Object* {
     float duration = args.getDuration();
-    if (float variation = args.getDuration("variation"); variation > 0) duration += (2 * Random::unit() - 1) * variation;
+    if (float variation = args.getDuration("variation"); variation > 0)
+        duration += (2 * Random::unit() - 1) * variation;
     auto mode = args.getString("mode") == "floor" ? ActChangeString::Mode::Floor : ActChangeString::Mode::Round;
     return ActChangeString::create(duration, args.getInt("start"), args.getInt("end"), args.getInt("times"),
                                    args.getInt("number"), args.getString("format"), mode);
@@ -67,7 +68,8 @@ void WidthRatioTo::startWithTarget(Node* target) {
 }
 
 void WidthRatioTo::update(float progress) {
-    if (auto* gauge = dynamic_cast<WidthRatioProtocol*>(getTarget())) gauge->setWidthRatio(std::lerp(from_, to_, progress));
+    if (auto* gauge = dynamic_cast<WidthRatioProtocol*>(getTarget()))
+        gauge->setWidthRatio(std::lerp(from_, to_, progress));
 }
 
 }  // namespace dugout

@@ -36,7 +36,8 @@ HttpRequestPtr AndroidHttpClient::getFinishedRequest() {
     if (!response) return nullptr;
     const auto entry = pending_.extract(response->requestId);
     if (entry.empty()) return nullptr;
-    entry.mapped()->response = std::make_shared<HttpResponse>(HttpResponse{response->statusCode, std::move(response->body)});
+    entry.mapped()->response =
+        std::make_shared<HttpResponse>(HttpResponse{response->statusCode, std::move(response->body)});
     return entry.mapped();
 }
 

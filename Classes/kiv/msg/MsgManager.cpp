@@ -27,15 +27,18 @@ void MsgManager::add(int id, MsgListener listener) {
     auto& listeners = listeners_[id];
     // A new listener may have the address of a dead one.
     std::erase_if(listeners, [](const auto& other) { return !other->call; });
-    auto same = [&](const auto& other) { return other->target == listener.target && other->handler == listener.handler; };
+    auto same = [&](const auto& other) {
+        return other->target == listener.target && other->handler == listener.handler;
+    };
     if (std::none_of(listeners.begin(), listeners.end(), same)) {
         listeners.push_back(std::make_shared<MsgListener>(std::move(listener)));
     }
 }
 
 void MsgManager::remove(int id, const MsgListenerProtocol* target, Handler handler) {
-    endSubscriptions(listeners_[id],
-                     [&](const MsgListener& listener) { return listener.target == target && listener.handler == handler; });
+    endSubscriptions(listeners_[id], [&](const MsgListener& listener) {
+        return listener.target == target && listener.handler == handler;
+    });
 }
 
 void MsgManager::unsubscribeAll(const MsgListenerProtocol* target) {

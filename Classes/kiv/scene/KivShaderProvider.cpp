@@ -21,7 +21,8 @@ void main() {
 
 void KivShaderProvider::init() {
     ShaderCache::sharedShaderCache()->addProgram(
-        ShaderProgram::create(ShaderProgram::kPositionTextureColorVertexShader, kSilhouetteFragmentShader), kSilhouette);
+        ShaderProgram::create(ShaderProgram::kPositionTextureColorVertexShader, kSilhouetteFragmentShader),
+        kSilhouette);
 }
 
 }  // namespace dugout

@@ -135,7 +135,8 @@ void NodeFactoryProvider::init() {
     ui->addNodeFactory("sbkLabelBM", &makeBitmapLabel);
 
     for (const auto& [name, factory] : FactoryRegister::getMap<NodeFactory>()) ui->addNodeFactory(name, factory);
-    for (const auto& [name, handler] : FactoryRegister::getMap<ChildrenHandler>()) ui->addChildrenHandler(name, handler);
+    for (const auto& [name, handler] : FactoryRegister::getMap<ChildrenHandler>())
+        ui->addChildrenHandler(name, handler);
 }
 
 }  // namespace dugout

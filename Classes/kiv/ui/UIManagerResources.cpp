@@ -45,7 +45,8 @@ bool loadFrames(TextureAtlas& atlas) {
 }
 
 void unloadFrames(TextureAtlas& atlas) {
-    if (std::exchange(atlas.loaded, false)) SpriteFrameCacheUtils::removeSpriteFramesFromFile(atlas.plist, atlas.nameSpace);
+    if (std::exchange(atlas.loaded, false))
+        SpriteFrameCacheUtils::removeSpriteFramesFromFile(atlas.plist, atlas.nameSpace);
 }
 
 bool isOptional(const TextureAtlas& atlas, const std::string& nameSpace) {

@@ -138,7 +138,8 @@ std::string addCommas(std::string_view digits, char separator, int group) {
     std::string result(digits);
     if (group < 1) return result;
     int firstDigit = digits.starts_with('-') ? 1 : 0;
-    for (int at = static_cast<int>(digits.size()) - group; at > firstDigit; at -= group) result.insert(at, 1, separator);
+    for (int at = static_cast<int>(digits.size()) - group; at > firstDigit; at -= group)
+        result.insert(at, 1, separator);
     return result;
 }
 

@@ -10,9 +10,13 @@ namespace {
 constexpr const char* kMusicDisabledKey = "musicDisabled";
 constexpr const char* kEffectDisabledKey = "effectDisabled";
 
-AudioEngine* audio() { return AudioEngine::sharedEngine(); }
+AudioEngine* audio() {
+    return AudioEngine::sharedEngine();
+}
 
-KivUserDefault* settings() { return KivUserDefault::sharedUserDefault(); }
+KivUserDefault* settings() {
+    return KivUserDefault::sharedUserDefault();
+}
 
 }  // namespace
 
@@ -46,7 +50,9 @@ void SoundPlayerUtils::playEffect(const std::string& name) {
     if (effectEnabled_ && !effectMuted_ && !name.empty()) audio()->playEffect(getPath(name));
 }
 
-void SoundPlayerUtils::stopEffect() { audio()->stopAllEffects(); }
+void SoundPlayerUtils::stopEffect() {
+    audio()->stopAllEffects();
+}
 
 void SoundPlayerUtils::setMusicEnabled(bool enabled) {
     if (enabled == musicEnabled_) return;

@@ -38,7 +38,8 @@ void sent(Session& session, Args& args) {
         const size_t equals = field.find('=');
         std::erase_if(found, [&](const server::Request& request) {
             const auto value = request.fields.find(field.substr(0, equals));
-            return value == request.fields.end() || (equals != std::string::npos && value->second != field.substr(equals + 1));
+            return value == request.fields.end() ||
+                   (equals != std::string::npos && value->second != field.substr(equals + 1));
         });
     }
     if (times ? std::ssize(found) != *times : found.empty()) {

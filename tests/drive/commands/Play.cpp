@@ -20,7 +20,8 @@ constexpr float kAnimationRest = 0.6f;
 
 // Says where the game is, which is usually why a command failed.
 [[noreturn]] void fail(const std::string& why) {
-    throw Failure(fmt::format("{} (view {}, popups [{}])", why, Screen::viewName(), fmt::join(Screen::popupNames(), ", ")));
+    throw Failure(
+        fmt::format("{} (view {}, popups [{}])", why, Screen::viewName(), fmt::join(Screen::popupNames(), ", ")));
 }
 
 Vec2 readPoint(Args& args) {
@@ -93,17 +94,20 @@ void waitUntil(Session& session, Args& args, const std::function<bool()>& condit
 
 void waitShown(Session& session, Args& args) {
     const Target target(args);
-    waitUntil(session, args, [&] { return target.shows(); }, target.name() + " does not show");
+    waitUntil(
+        session, args, [&] { return target.shows(); }, target.name() + " does not show");
 }
 
 void waitGone(Session& session, Args& args) {
     const Target target(args);
-    waitUntil(session, args, [&] { return !target.shows(); }, target.name() + " stays");
+    waitUntil(
+        session, args, [&] { return !target.shows(); }, target.name() + " stays");
 }
 
 void waitReachable(Session& session, Args& args) {
     const Target target(args);
-    waitUntil(session, args, [&] { return !target.points().empty(); }, "no touch reaches " + target.name());
+    waitUntil(
+        session, args, [&] { return !target.points().empty(); }, "no touch reaches " + target.name());
 }
 
 // For a run of popups that varies, such as a game's rewards.

@@ -1,5 +1,4 @@
 #include "engine/action/Actions.h"
-
 #include "tests/support/engine/EngineTest.h"
 
 namespace dugout {
@@ -7,7 +6,9 @@ namespace {
 
 class ActionsTest : public EngineTest {
 protected:
-    Call* log(char mark) { return Call::create({node.get(), [this, mark] { marks += mark; }}); }
+    Call* log(char mark) {
+        return Call::create({node.get(), [this, mark] { marks += mark; }});
+    }
 
     // Starts the action and runs its first frame, in which no time passes.
     void start(Action* action) {

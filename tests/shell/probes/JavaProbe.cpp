@@ -107,9 +107,14 @@ class JavaProbe : public ProbeApplication, public InputDialogDelegate {
         while (const HttpRequestPtr request = client_->getFinishedRequest()) {
             report(fmt::format("reply {}: {}", request->response->statusCode, request->response->body));
         }
-        const std::vector<std::string> withoutJava{
-            "device: |0|||||false", "stored: false|0||0", "removed: false|0||0", "cleared: false|0||0",
-            "reply 0: ", "reply 0: ", "reply 0: ", "reply 0: "};
+        const std::vector<std::string> withoutJava{"device: |0|||||false",
+                                                   "stored: false|0||0",
+                                                   "removed: false|0||0",
+                                                   "cleared: false|0||0",
+                                                   "reply 0: ",
+                                                   "reply 0: ",
+                                                   "reply 0: ",
+                                                   "reply 0: "};
         if (reported_ == withoutJava) Director::sharedDirector()->end();
     }
 
@@ -119,6 +124,8 @@ class JavaProbe : public ProbeApplication, public InputDialogDelegate {
 
 }  // namespace
 
-std::unique_ptr<Application> createApplication() { return std::make_unique<JavaProbe>(); }
+std::unique_ptr<Application> createApplication() {
+    return std::make_unique<JavaProbe>();
+}
 
 }  // namespace dugout

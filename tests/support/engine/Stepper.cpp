@@ -10,9 +10,13 @@ namespace {
 
 constexpr int kFinger = 0;
 
-TouchDispatcher& touches() { return Director::sharedDirector()->touches(); }
+TouchDispatcher& touches() {
+    return Director::sharedDirector()->touches();
+}
 
-int framesIn(float seconds) { return static_cast<int>(std::lround(seconds * 1000 / Stepper::kFrameMs)); }
+int framesIn(float seconds) {
+    return static_cast<int>(std::lround(seconds * 1000 / Stepper::kFrameMs));
+}
 
 }  // namespace
 
@@ -20,7 +24,9 @@ Stepper::Stepper(int64_t startMs) : nowMs_(startMs) {
     Clock::setSource([this] { return nowMs(); });
 }
 
-Stepper::~Stepper() { Clock::setSource({}); }
+Stepper::~Stepper() {
+    Clock::setSource({});
+}
 
 void Stepper::frame() {
     skip(kFrameMs);
@@ -31,7 +37,9 @@ void Stepper::frames(int count) {
     for (int i = 0; i < count; ++i) frame();
 }
 
-void Stepper::seconds(float duration) { frames(framesIn(duration)); }
+void Stepper::seconds(float duration) {
+    frames(framesIn(duration));
+}
 
 bool Stepper::runUntil(const std::function<bool()>& condition, float limit) {
     for (int left = framesIn(limit); !condition(); --left) {
