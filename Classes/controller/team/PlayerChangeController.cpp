@@ -87,8 +87,8 @@ bool PlayerChangeController::init(NodeContext* ctx, PlayerCategory category) {
     roster_ = ctx->getSmartPtr<TeamRoster>("roster");
     filter_ = ctx->getSmartPtr<PlayerFilter>("filter");
     if (!roster_ || !filter_) return false;
-    if (const auto* player = ctx->getPtr<Player>("player1")) first_ = roster_->getPlayer(player->playerId);
-    if (const auto* player = ctx->getPtr<Player>("player2")) second_ = roster_->getPlayer(player->playerId);
+    if (const auto* player = ctx->getPtr<const Player>("player1")) first_ = roster_->getPlayer(player->playerId);
+    if (const auto* player = ctx->getPtr<const Player>("player2")) second_ = roster_->getPlayer(player->playerId);
 
     tutorialKey_ = ctx->getStr("tutorialCheckKey");
     if (!tutorialKey_.empty() && !KivUserDefault::sharedUserDefault()->getBoolForKey(tutorialKey_)) tutorial_ = TutorialStep::START;
