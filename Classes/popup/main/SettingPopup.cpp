@@ -1,5 +1,6 @@
 #include "popup/main/SettingPopup.h"
 
+#include "controller/debug/DebugController.h"
 #include "core/GameContext.h"
 #include "kiv/storage/KivUserDefault.h"
 #include "kiv/util/KivUtils.h"
@@ -77,6 +78,11 @@ bool SettingPopup::init() {
                 [](bool on) { LocalPushManager::sharedManager()->setSrPushEnabled(on); });
 
     ctx.putHandler("okBtnHandler", {this, &SettingPopup::onOkBtnClick});
+    // The layout shows its button only when the server allows debugging.
+    ctx.putHandler("debugBtnHandler", MenuHandler([](Node*) {
+                       Popup::hideAll();
+                       DebugController::changeView();
+                   }));
     applyLayout("settingPopup", &ctx);
     return true;
 }
