@@ -73,13 +73,15 @@ void RosterController::setContextForPage(NodeContext* ctx) {
 
 void RosterController::setContextForFielders(NodeContext* ctx) {
     for (const auto& [key, player] : getFielderSlots(*roster_)) ctx->putPtr<Player>(key, player);
-    ctx->putIntAsStr("overall", cardMode_ == CardMode::kDeck ? roster_->getFielderDeckOverall() : roster_->getFielderOverall());
+    ctx->putIntAsStr("overall",
+                     cardMode_ == CardMode::kDeck ? roster_->getFielderDeckOverall() : roster_->getFielderOverall());
 }
 
 void RosterController::setContextForPitchers(NodeContext* ctx) {
     for (const auto& [key, player] : getPitcherSlots(*roster_)) ctx->putPtr<Player>(key, player);
     ctx->putInt("nextSpNo", getNextSpNo());
-    ctx->putIntAsStr("overall", cardMode_ == CardMode::kDeck ? roster_->getPitcherDeckOverall() : roster_->getPitcherOverall());
+    ctx->putIntAsStr("overall",
+                     cardMode_ == CardMode::kDeck ? roster_->getPitcherDeckOverall() : roster_->getPitcherOverall());
 }
 
 // Only leagues and tournaments go by the rotation, and a tournament keeps that of an opponent secret.
@@ -100,7 +102,8 @@ void RosterController::showPage(PlayerCategory category) {
 
 void RosterController::showAverages() {
     auto* graph = findNode<StatGraph>(kGraphTag);
-    const TeamPlayerList players = playerCategory_ == PlayerCategory::PITCHER ? roster_->getFirstPitchers() : roster_->getStartingFielders();
+    const TeamPlayerList players =
+        playerCategory_ == PlayerCategory::PITCHER ? roster_->getFirstPitchers() : roster_->getStartingFielders();
     if (!graph || players.empty()) return;
     const StatType type = cardMode_ == CardMode::kDeck ? StatType::DECK : StatType::CURRENT;
     std::array<int, StatGraph::kStatCount> averages{};

@@ -13,8 +13,8 @@ class MenuItem;
 // it is on the scene, and leaves the bar as it found it.
 class ScreenController : public KivController, public ApiCallbackProtocol {
 public:
-    using KivController::process;
     using ApiCallbackProtocol::process;
+    using KivController::process;
 
     void onEnter() override;
     void onExit() override;

@@ -53,21 +53,27 @@ void LiveMentEngine::onLoadingFinished() {
 void LiveMentEngine::init(LiveBroadcast* broadcast, const GameResult& gameResult) {
     broadcast_ = broadcast;
     const GameResultTeamSet &home = gameResult.home, &away = gameResult.away;
-    call("init", {teamTable(*gameResult.homeTeam, home), teamTable(*gameResult.awayTeam, away), playersTable(home),
-                  playersTable(away), positionsTable(home), positionsTable(away), starterOf(home), starterOf(away),
-                  std::to_string(home.cpId), std::to_string(away.cpId), isViewerHome(gameResult),
-                  gameResult.replayData});
+    call("init",
+         {teamTable(*gameResult.homeTeam, home), teamTable(*gameResult.awayTeam, away), playersTable(home),
+          playersTable(away), positionsTable(home), positionsTable(away), starterOf(home), starterOf(away),
+          std::to_string(home.cpId), std::to_string(away.cpId), isViewerHome(gameResult), gameResult.replayData});
 }
 
-void LiveMentEngine::proceed() { call("proceed"); }
+void LiveMentEngine::proceed() {
+    call("proceed");
+}
 
 void LiveMentEngine::setRunnerFinished(int base, int playerId) {
     call("setRunnerFinished", {base, std::to_string(playerId)});
 }
 
-void LiveMentEngine::setPause(bool paused) { call("setPause", {paused}); }
+void LiveMentEngine::setPause(bool paused) {
+    call("setPause", {paused});
+}
 
-void LiveMentEngine::stop() { call("stop"); }
+void LiveMentEngine::stop() {
+    call("stop");
+}
 
 void LiveMentEngine::dispatch(const Arguments& argument) {
     const std::string operation = argument(0).checkString();

@@ -24,7 +24,8 @@ constexpr size_t kEntryLines = 4;
 constexpr int kChangesPerWrite = 5;
 
 std::string listPath() {
-    return fmt::format("{}resUpdateList_{}_v2.dat", FileUtils::writablePath(), AppContext::sharedContext()->getResTypeName());
+    return fmt::format("{}resUpdateList_{}_v2.dat", FileUtils::writablePath(),
+                       AppContext::sharedContext()->getResTypeName());
 }
 
 int toInt(const std::string& text) {
@@ -39,14 +40,16 @@ std::string readLine(const JSONNode& node, const char* key) {
 }
 
 ResFile readFile(const JSONNode& node) {
-    ResFile file{node["priority"].asInt(), node["filename"].asString(), node["filesize"].asInt(), readLine(node, "ver")};
+    ResFile file{node["priority"].asInt(), node["filename"].asString(), node["filesize"].asInt(),
+                 readLine(node, "ver")};
     if (!ResPack::isSafeName(file.filename)) throw JSONError("unsafe filename");
     return file;
 }
 
 std::string section(const char* marker, const std::deque<ResFile>& files) {
     std::string text = fmt::format("{}\n", marker);
-    for (const ResFile& file : files) text += fmt::format("{}\n{}\n{}\n{}\n", file.priority, file.filename, file.filesize, file.ver);
+    for (const ResFile& file : files)
+        text += fmt::format("{}\n{}\n{}\n{}\n", file.priority, file.filename, file.filesize, file.ver);
     return text;
 }
 
@@ -129,8 +132,8 @@ void ResUpdateList::mergeFailed() {
 void ResUpdateList::flush(bool force) {
     if (!force && ++changeCount_ < kChangesPerWrite) return;
     changeCount_ = 0;
-    const std::string text = fmt::format("{}\n{}\n{:d}\n{}{}", version_, urlStorage_, first_, section(kWaitMarker, waiting_),
-                                         section(kFailMarker, failed_));
+    const std::string text = fmt::format("{}\n{}\n{:d}\n{}{}", version_, urlStorage_, first_,
+                                         section(kWaitMarker, waiting_), section(kFailMarker, failed_));
     if (!FileUtils::write(listPath(), text)) Diagnostics::report("cannot write the resource list");
 }
 

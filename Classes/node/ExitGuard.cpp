@@ -12,7 +12,9 @@ ExitGuard* ExitGuard::attach(Node* owner, Callback<bool()> mayLeave) {
     return guard;
 }
 
-ExitGuard::ExitGuard(Callback<bool()> mayLeave) : mayLeave_(std::move(mayLeave)) { scheduleUpdate(); }
+ExitGuard::ExitGuard(Callback<bool()> mayLeave) : mayLeave_(std::move(mayLeave)) {
+    scheduleUpdate();
+}
 
 MenuHandler ExitGuard::leaveBy(std::function<void()> go) {
     return {this, [this, go = std::move(go)] {
@@ -56,7 +58,9 @@ void ExitGuard::update(float) {
     }
 }
 
-void ExitGuard::arm() { GameContext::getInstance()->pushJob(this, &ExitGuard::check, false); }
+void ExitGuard::arm() {
+    GameContext::getInstance()->pushJob(this, &ExitGuard::check, false);
+}
 
 bool ExitGuard::check() {
     if (holding_) return false;

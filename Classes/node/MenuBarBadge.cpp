@@ -6,9 +6,8 @@
 namespace dugout {
 namespace {
 
-const FactoryRegister kRegister("menuBarBadge", [](NodeArgs& args) -> Node* {
-    return MenuBarBadge::create(args.getString("key"));
-});
+const FactoryRegister kRegister("menuBarBadge",
+                                [](NodeArgs& args) -> Node* { return MenuBarBadge::create(args.getString("key")); });
 
 }  // namespace
 

@@ -35,7 +35,9 @@ void Poller::pollNow() {
     request_();
 }
 
-void Poller::stop() { state_ = State::Stopped; }
+void Poller::stop() {
+    state_ = State::Stopped;
+}
 
 void Poller::update(float dt) {
     if (state_ == State::Asked) {

@@ -51,7 +51,8 @@ int upgradeStatOf(PlayerType type) {
 PlayerGetPopup* PlayerGetPopup::create(PlayerGetAppear appear, PlayerGets gets, CallFunc onFinished,
                                        PlayerGetUpdateMode updateMode, PlayerGetPopupDelegate* delegate) {
     std::erase_if(gets, std::not_fn(isPresentable));
-    if (!gets.empty()) return make<PlayerGetPopup>(appear, std::move(gets), std::move(onFinished), updateMode, delegate);
+    if (!gets.empty())
+        return make<PlayerGetPopup>(appear, std::move(gets), std::move(onFinished), updateMode, delegate);
     onFinished();
     return nullptr;
 }

@@ -41,7 +41,8 @@ void putImagePath(NodeContext& ctx, const char* existKey, const char* pathKey, c
 
 MenuHandler editField(Popup* popup, int tag) {
     return {popup, [popup, tag] {
-                if (auto* field = popup->findNode<KivTextField>(tag)) field->attachWithIMEAndSelfDelegate(field->getText());
+                if (auto* field = popup->findNode<KivTextField>(tag))
+                    field->attachWithIMEAndSelfDelegate(field->getText());
             }};
 }
 

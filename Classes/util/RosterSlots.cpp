@@ -21,7 +21,8 @@ std::vector<RosterSlot> getPitcherSlots(const Roster& roster) {
     std::vector<RosterSlot> slots;
     const auto add = [&](const std::string& prefix, const std::vector<int>& ids) {
         for (size_t i = 0; i < ids.size(); ++i) {
-            if (const auto player = roster.getPlayer(ids[i])) slots.push_back({prefix + std::to_string(i + 1), player.get()});
+            if (const auto player = roster.getPlayer(ids[i]))
+                slots.push_back({prefix + std::to_string(i + 1), player.get()});
         }
     };
     add("sp", roster.spIds);

@@ -34,7 +34,8 @@ struct ShopTuning {
     int spinAp = 0, dailySpins = 0;
     std::vector<RoulettePrize> prizes;
     FIELDS(equipment, apPacks, supplies, badges, bonusPercent, bonusHours, maxItemCount, rosterStep, maxRosterLimit,
-           energyExtendDays, maxEnergyExtendDays, mileagePerCash, apPerMileage, mileageItems, spinAp, dailySpins, prizes)
+           energyExtendDays, maxEnergyExtendDays, mileagePerCash, apPerMileage, mileageItems, spinAp, dailySpins,
+           prizes)
 };
 
 /// A team as the shop knows it.

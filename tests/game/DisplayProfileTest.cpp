@@ -1,6 +1,6 @@
-#include "DisplayProfile.h"
-
 #include <gtest/gtest.h>
+
+#include "DisplayProfile.h"
 
 namespace dugout {
 namespace {

@@ -125,7 +125,8 @@ private:
         GameUtils::setContextForGame(&ctx, *gameResult_);
         GameUtils::setContextForResult(&ctx, *gameResult_);
         ctx.putCallFunc("proceedCall", {this, &GameFinishController::showApReward});
-        if (gameResult_->winStatus == GameResult::WinStatus::WIN && gameResult_->momPlayerId != 0) setContextForMvp(ctx);
+        if (gameResult_->winStatus == GameResult::WinStatus::WIN && gameResult_->momPlayerId != 0)
+            setContextForMvp(ctx);
         addView(findNode(kResultTag), "gameFinish_result", &ctx);
     }
 
@@ -148,7 +149,8 @@ private:
 
     const Reward& myReward() const {
         static const Reward kNothing;
-        const auto& reward = GameUtils::isMyTeamHome(*gameResult_) ? gameResult_->rewardForHome : gameResult_->rewardForAway;
+        const auto& reward =
+            GameUtils::isMyTeamHome(*gameResult_) ? gameResult_->rewardForHome : gameResult_->rewardForAway;
         return reward ? *reward : kNothing;
     }
 

@@ -33,8 +33,10 @@ struct Decision {
 };
 
 using Season = const PlayerSeasonRecord&;
-constexpr Decision kWin{&PlayerGameRecord::pitW, [](Season s) { return fmt::format("({}승 {}패)", s.pitW + 1, s.pitL); }};
-constexpr Decision kLoss{&PlayerGameRecord::pitL, [](Season s) { return fmt::format("({}승 {}패)", s.pitW, s.pitL + 1); }};
+constexpr Decision kWin{&PlayerGameRecord::pitW,
+                        [](Season s) { return fmt::format("({}승 {}패)", s.pitW + 1, s.pitL); }};
+constexpr Decision kLoss{&PlayerGameRecord::pitL,
+                         [](Season s) { return fmt::format("({}승 {}패)", s.pitW, s.pitL + 1); }};
 constexpr Decision kSave{&PlayerGameRecord::pitS, [](Season s) { return fmt::format("({}세이브)", s.pitS + 1); }};
 constexpr Decision kHold{&PlayerGameRecord::pitH, [](Season s) { return fmt::format("({}홀드)", s.pitH + 1); }};
 
@@ -100,7 +102,8 @@ private:
     void makeLabelForHomeruns() const {
         Labels labels;
         for (const HomerunRecord& homerun : result_.homeruns) {
-            addLabel(labels, homerun.bottom, homerun.playerId, describePlay(homerun, fmt::format("{}점,", homerun.run)));
+            addLabel(labels, homerun.bottom, homerun.playerId,
+                     describePlay(homerun, fmt::format("{}점,", homerun.run)));
         }
         makeTickerLabel(kHomerunsTag, labels);
     }
@@ -118,13 +121,15 @@ private:
         NodeContext ctx;
         ctx.putStr("str", label.text);
         ctx.putBool("bMyTeam", team && team->teamId == result_.getTeam(label.home).teamId);
-        return UIManager::sharedManager()->getNode("gameResultSummary_label", &ctx, NodeUtils::findNode(view_, kWinTag));
+        return UIManager::sharedManager()->getNode("gameResultSummary_label", &ctx,
+                                                   NodeUtils::findNode(view_, kWinTag));
     }
 
     void makeTickerLabel(int tag, const Labels& labels) const {
         auto* ticker = NodeUtils::findNode<Ticker>(view_, tag);
         if (!ticker || labels.empty()) return;
-        auto* row = dynamic_cast<HorizontalLayer*>(UIManager::sharedManager()->getNode("gameResultSummary_longLabel", nullptr, ticker));
+        auto* row = dynamic_cast<HorizontalLayer*>(
+            UIManager::sharedManager()->getNode("gameResultSummary_longLabel", nullptr, ticker));
         if (!row) return;
         for (const Label& label : labels) row->addNodes({makeLabel(label)});
         ticker->addChild(row);

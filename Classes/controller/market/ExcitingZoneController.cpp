@@ -114,7 +114,8 @@ private:
             UIAlertPopup::popup("exceedDailyEzoneLimitPopup");
             return;
         }
-        GameApi::useExcitingZone({this, &ExcitingZoneController::processEzone, &ExcitingZoneController::processError}).send();
+        GameApi::useExcitingZone({this, &ExcitingZoneController::processEzone, &ExcitingZoneController::processError})
+            .send();
     }
 
     void processEzone(const JSONNode& data) {

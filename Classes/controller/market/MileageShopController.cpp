@@ -82,7 +82,9 @@ private:
             UIAlertPopup::popup("notEnoughMileagePopup");
             return;
         }
-        GameApi::buyMileageItem(item.mileageItemId, {this, &MileageShopController::processBuyItem, &MileageShopController::processError}).send();
+        GameApi::buyMileageItem(item.mileageItemId,
+                                {this, &MileageShopController::processBuyItem, &MileageShopController::processError})
+            .send();
     }
 
     void processBuyItem(const JSONNode& data) {

@@ -67,7 +67,8 @@ public:
     }
 
     void onViewChanged() override {
-        fillList(findNode<GridTouchLayer>(kListTag), pitcherPhase_ ? list_->pitchers : list_->fielders, &CorePlayerSlot::create);
+        fillList(findNode<GridTouchLayer>(kListTag), pitcherPhase_ ? list_->pitchers : list_->fielders,
+                 &CorePlayerSlot::create);
     }
 
 private:
@@ -103,17 +104,21 @@ private:
         const GameContext* game = GameContext::getInstance();
         const ApiCallback callback{this, &CorePlayerSelectController::processRegister};
         if (game->getAuthType() == AuthType::GUEST) {
-            GameApi::registerTeam(game->getGuestUdid(), game->getDid(), list_->teamCode, list_->coreBatId, list_->corePitId, callback).send();
+            GameApi::registerTeam(game->getGuestUdid(), game->getDid(), list_->teamCode, list_->coreBatId,
+                                  list_->corePitId, callback)
+                .send();
         } else {
             GameApi::registerTeam(game->getVeskUid(), game->getDid(), game->getSessionKey(), game->getEmail(),
-                                  list_->teamCode, list_->coreBatId, list_->corePitId, callback).send();
+                                  list_->teamCode, list_->coreBatId, list_->corePitId, callback)
+                .send();
         }
     }
 
     void processRegister(const JSONNode& data) {
         SessionReply::applyRegistration(data);
         Analytics::trackEvent("tutorial", "scenario", "1");
-        RegisterLineupController::changeView(list_->teamCode, GameContext::getInstance()->getRoster(), PlayerCategory::FIELDER);
+        RegisterLineupController::changeView(list_->teamCode, GameContext::getInstance()->getRoster(),
+                                             PlayerCategory::FIELDER);
     }
 
     std::shared_ptr<CorePlayerList> list_;

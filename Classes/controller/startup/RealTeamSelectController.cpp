@@ -31,7 +31,8 @@ void RealTeamSelectController::onViewChanged() {
     if (!wheel || realTeams_.empty()) return;
     const auto start = std::ranges::find(realTeams_, startTeamCode_, &RealTeam::teamCode);
     const int last = static_cast<int>(realTeams_.size()) - 1;
-    const int center = start != realTeams_.end() ? static_cast<int>(start - realTeams_.begin()) : std::min(kDefaultCenter, last);
+    const int center =
+        start != realTeams_.end() ? static_cast<int>(start - realTeams_.begin()) : std::min(kDefaultCenter, last);
 
     wheel->setDelegate(this);
     wheel->setMinZ(kWheelMinZ);

@@ -58,7 +58,8 @@ private:
 
     void onSelectClick() {
         const std::string teamCode = getSelectedTeamCode();
-        if (!teamCode.empty()) GameApi::getCorePlayers(teamCode, {this, &RegisterController::processCorePlayers}).send();
+        if (!teamCode.empty())
+            GameApi::getCorePlayers(teamCode, {this, &RegisterController::processCorePlayers}).send();
     }
 
     void processCorePlayers(const JSONNode& data) {

@@ -10,7 +10,8 @@ class TeamRoster;
 // The end of registration: the new team's fielders, then its pitchers, then the main screen.
 class RegisterLineupController : public ScreenController {
 public:
-    static void changeView(const std::string& teamCode, const std::shared_ptr<TeamRoster>& roster, PlayerCategory category);
+    static void changeView(const std::string& teamCode, const std::shared_ptr<TeamRoster>& roster,
+                           PlayerCategory category);
 
     bool init(NodeContext* ctx) override;
     void onEnter() override;

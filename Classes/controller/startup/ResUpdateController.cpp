@@ -28,7 +28,8 @@ void ResUpdateController::onExit() {
 }
 
 void ResUpdateController::requestUpdateResources() {
-    GameApi::getUpdateResources(ResUpdateList::sharedList()->getVersion(), {this, &ResUpdateController::processList}).send();
+    GameApi::getUpdateResources(ResUpdateList::sharedList()->getVersion(), {this, &ResUpdateController::processList})
+        .send();
 }
 
 void ResUpdateController::processList(const JSONNode& data) {

@@ -52,7 +52,8 @@ void VeskController::processVeskMe(const JSONNode& reply) {
     GameContext* game = GameContext::getInstance();
     game->setEmail(reply.getString("email"));
     game->setVeskId(reply.getString("id"));
-    GameApi::authenticate(game->getVeskUid(), game->getDid(), game->getSessionKey(), game->getEmail(), authCallback()).send();
+    GameApi::authenticate(game->getVeskUid(), game->getDid(), game->getSessionKey(), game->getEmail(), authCallback())
+        .send();
 }
 
 void VeskController::acquireVeskUid() {

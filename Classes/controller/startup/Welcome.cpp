@@ -10,9 +10,9 @@ void showWelcome(std::vector<std::string> pages, CallFunc done) {
     if (!popup) return;
     pages.erase(pages.begin());
     popup->setOkBtnSelector({popup, [popup, pages, done] {
-        popup->hide();
-        showWelcome(pages, done);
-    }});
+                                 popup->hide();
+                                 showWelcome(pages, done);
+                             }});
 }
 
 }  // namespace dugout

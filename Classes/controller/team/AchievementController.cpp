@@ -25,7 +25,8 @@ Node* createRow(const std::shared_ptr<Achv>& achv) {
     ctx.putBool("isReached", achv->complete);
     ctx.putBool("isComplete", !achv->rewardDateStr.empty());
     ctx.putStr("rewardDate", achv->rewardDateStr);
-    ctx.putFloat("widthRatio", achv->goalCnt == 0 ? 1 : static_cast<float>(achv->currCnt) / static_cast<float>(achv->goalCnt));
+    ctx.putFloat("widthRatio",
+                 achv->goalCnt == 0 ? 1 : static_cast<float>(achv->currCnt) / static_cast<float>(achv->goalCnt));
     return UIManager::sharedManager()->getNode("achievementListItem", &ctx);
 }
 

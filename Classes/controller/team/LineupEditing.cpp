@@ -68,7 +68,9 @@ LineupGuard* LineupGuard::attach(Node* owner, std::shared_ptr<TeamRoster> roster
 }
 
 LineupGuard::LineupGuard(std::shared_ptr<TeamRoster> roster, Saved onSaved)
-    : roster_(std::move(roster)), onSaved_(std::move(onSaved)), guard_(ExitGuard::attach(this, {this, &LineupGuard::updateJob})) {}
+    : roster_(std::move(roster)),
+      onSaved_(std::move(onSaved)),
+      guard_(ExitGuard::attach(this, {this, &LineupGuard::updateJob})) {}
 
 MenuHandler LineupGuard::leaveBy(std::function<void()> go) {
     return guard_->leaveBy(std::move(go));
@@ -79,8 +81,8 @@ bool LineupGuard::updateJob() {
     std::string startings;
     for (const PosPlayerId& slot : roster_->startings) startings += fmt::format("{}:{},", slot.pos, slot.playerId);
     const auto join = [](const std::vector<int>& ids) { return KivUtils::joinList(ids, ','); };
-    saveRequestOf(roster_->getRosterId())(startings, join(roster_->backupIds), join(roster_->spIds), join(roster_->rpIds),
-                                          join(roster_->cpIds), {this, &LineupGuard::process})
+    saveRequestOf(roster_->getRosterId())(startings, join(roster_->backupIds), join(roster_->spIds),
+                                          join(roster_->rpIds), join(roster_->cpIds), {this, &LineupGuard::process})
         .send();
     return false;
 }

@@ -57,7 +57,8 @@ bool OtherTeamInfoController::init(NodeContext* ctx) {
     ctx->putInt("contentTag", kContentTag);
     ctx->putInt("badgeListTag", kBadgeListTag);
     ctx->putBool("isFriendReqAvailable", info_->friendReqAvailable);
-    ctx->putHandler("friendReqBtnHandler", {this, [this] { GameApi::sendFriendRequest(info_->team->teamId, {this}).send(); }});
+    ctx->putHandler("friendReqBtnHandler",
+                    {this, [this] { GameApi::sendFriendRequest(info_->team->teamId, {this}).send(); }});
     return true;
 }
 
@@ -68,7 +69,8 @@ void OtherTeamInfoController::onEnter() {
 }
 
 void OtherTeamInfoController::onViewChanged() {
-    fillList(findNode(kBadgeListTag), info_->badges, [](const auto& badge) { return BadgeListSlot::create(badge, false); });
+    fillList(findNode(kBadgeListTag), info_->badges,
+             [](const auto& badge) { return BadgeListSlot::create(badge, false); });
 }
 
 bool OtherTeamInfoController::processError(const std::string& resultCode, const JSONNode&) {
@@ -94,7 +96,8 @@ NodeContext readTeamVisit(const JSONNode& data) {
 }
 
 void linkView(KivController* controller, const std::string& btnId, std::string view, const NodeContext& ctx) {
-    controller->putBtnHandler(btnId, {controller, [view = std::move(view), ctx] { ScreenController::showViewAsync(view, ctx); }});
+    controller->putBtnHandler(
+        btnId, {controller, [view = std::move(view), ctx] { ScreenController::showViewAsync(view, ctx); }});
 }
 
 void showBigCard(Node* card, const std::string& cardMode) {

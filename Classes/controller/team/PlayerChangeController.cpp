@@ -48,8 +48,9 @@ const char* viewOf(PlayerCategory category) {
     return category == PlayerCategory::PITCHER ? "pitcherChangeLayer" : "fielderChangeLayer";
 }
 
-NodeContext changeContext(PlayerCategory category, const std::shared_ptr<TeamRoster>& roster, const std::shared_ptr<PlayerFilter>& filter,
-                          const TeamPlayer* first = nullptr, const TeamPlayer* second = nullptr) {
+NodeContext changeContext(PlayerCategory category, const std::shared_ptr<TeamRoster>& roster,
+                          const std::shared_ptr<PlayerFilter>& filter, const TeamPlayer* first = nullptr,
+                          const TeamPlayer* second = nullptr) {
     NodeContext ctx = rosterContext(roster, category);
     ctx.putSmartPtr("filter", filter);
     ctx.putPtr("player1", first);
@@ -72,14 +73,16 @@ void publishTutorialStep(const char* key) {
 
 }  // namespace
 
-void PlayerChangeController::show(PlayerCategory category, const std::shared_ptr<TeamRoster>& roster, const std::shared_ptr<PlayerFilter>& filter,
-                                  const TeamPlayer* first, const TeamPlayer* second) {
+void PlayerChangeController::show(PlayerCategory category, const std::shared_ptr<TeamRoster>& roster,
+                                  const std::shared_ptr<PlayerFilter>& filter, const TeamPlayer* first,
+                                  const TeamPlayer* second) {
     NodeContext ctx = changeContext(category, roster, filter, first, second);
     showView(viewOf(category), &ctx);
 }
 
 void PlayerChangeController::changeView(const JSONNode& data, PlayerCategory category) {
-    showViewAsync(viewOf(category), changeContext(category, std::make_shared<TeamRoster>(data), std::make_shared<PlayerFilter>()));
+    showViewAsync(viewOf(category),
+                  changeContext(category, std::make_shared<TeamRoster>(data), std::make_shared<PlayerFilter>()));
 }
 
 bool PlayerChangeController::init(NodeContext* ctx, PlayerCategory category) {
@@ -91,7 +94,8 @@ bool PlayerChangeController::init(NodeContext* ctx, PlayerCategory category) {
     if (const auto* player = ctx->getPtr<const Player>("player2")) second_ = roster_->getPlayer(player->playerId);
 
     tutorialKey_ = ctx->getStr("tutorialCheckKey");
-    if (!tutorialKey_.empty() && !KivUserDefault::sharedUserDefault()->getBoolForKey(tutorialKey_)) tutorial_ = TutorialStep::START;
+    if (!tutorialKey_.empty() && !KivUserDefault::sharedUserDefault()->getBoolForKey(tutorialKey_))
+        tutorial_ = TutorialStep::START;
     ctx->putBool("existDetailTutorial", tutorial_.has_value());
     listenTo({MsgId::kTutorialStep});
 
@@ -116,7 +120,10 @@ bool PlayerChangeController::init(NodeContext* ctx, PlayerCategory category) {
     ctx->putHandler("compareBtnHandler", {this, &PlayerChangeController::onCompareBtnClick});
     ctx->putHandler("fielderBtnHandler", {this, [this] { show(PlayerCategory::FIELDER, roster_, filter_); }});
     ctx->putHandler("pitcherBtnHandler", {this, [this] { show(PlayerCategory::PITCHER, roster_, filter_); }});
-    ctx->putHandler("filterBtnHandler", {this, [this] { PlayerFilterPopup::create(filter_, {this, &PlayerChangeController::onFilterChanged}); }});
+    ctx->putHandler("filterBtnHandler",
+                    {this, [this] {
+                         PlayerFilterPopup::create(filter_, {this, &PlayerChangeController::onFilterChanged});
+                     }});
     ctx->putHandler("helpBtnHandler", {this, [help = ctx->getStr("helpFilename")] {
                                            if (!help.empty()) TutorialPopup::create("", help, false);
                                        }});
@@ -240,7 +247,8 @@ void PlayerChangeController::updateFirstPlayers() {
     ctx.putHandler("firstPlayersHandler", {this, [this](Node* card) { selectPlayer(card, true); }});
     ctx.putInt("firstPlayersTag", kFirstPlayersTag);
     setContextForFirstPlayers(&ctx);
-    fillContainer(findNode(kFirstPlayersContainerTag), category_ == PlayerCategory::PITCHER ? "firstPitchers" : "firstFielders", &ctx);
+    fillContainer(findNode(kFirstPlayersContainerTag),
+                  category_ == PlayerCategory::PITCHER ? "firstPitchers" : "firstFielders", &ctx);
 }
 
 void PlayerChangeController::updateSecondPlayers() {
@@ -260,7 +268,11 @@ void PlayerChangeController::showSelection(bool justLocked) {
     NodeContext ctx;
     ctx.putBool("isFirst", true);
     ctx.putBool("aniEnabled", justLocked);
-    fillContainer(findNode(kSelectBox1Tag), locked_ ? "changeSelectBox_fixed" : first_ ? "changeSelectBox_select" : "changeSelectBox_empty", &ctx);
+    fillContainer(findNode(kSelectBox1Tag),
+                  locked_  ? "changeSelectBox_fixed"
+                  : first_ ? "changeSelectBox_select"
+                           : "changeSelectBox_empty",
+                  &ctx);
     const char* unchosen = first_ && !locked_ ? "changeSelectBox_wait" : "changeSelectBox_empty";
     fillContainer(findNode(kSelectBox2Tag), second_ ? "changeSelectBox_select" : unchosen);
 
@@ -287,7 +299,8 @@ void PlayerChangeController::placeCursor(Node* cursor, const TeamPlayer* player)
     if (!cursor) return;
     cursor->removeFromParent();
     if (!player) return;
-    PlayerCard* card = findCard(findNode(isInFirstTeam(*player) ? kFirstPlayersTag : kSecondPlayersTag), player->playerId);
+    PlayerCard* card =
+        findCard(findNode(isInFirstTeam(*player) ? kFirstPlayersTag : kSecondPlayersTag), player->playerId);
     if (!card) return;
     if (auto* small = dynamic_cast<SmallPlayerCard*>(card); small && !small->isFilled()) small->lazyInit();
     cursor->setAnchorPoint({0.5f, 0.5f});
@@ -341,7 +354,8 @@ TeamPlayerList FielderChangeController::getSubstitutePlayers(int playerId) const
 }
 
 bool FielderChangeController::isChangeable(Exchange exchange) const {
-    return roster().isFirstFielder(exchange.inId) || roster().isSubstitutableFielder(exchange.outId, exchange.inId, false);
+    return roster().isFirstFielder(exchange.inId) ||
+           roster().isSubstitutableFielder(exchange.outId, exchange.inId, false);
 }
 
 bool FielderChangeController::substitute(Exchange exchange) {

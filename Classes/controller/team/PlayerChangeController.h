@@ -13,8 +13,9 @@ struct PlayerFilter;
 class PlayerChangeController : public ScreenController {
 public:
     // Shows the screen of that category at once, with those players chosen.
-    static void show(PlayerCategory category, const std::shared_ptr<TeamRoster>& roster, const std::shared_ptr<PlayerFilter>& filter,
-                     const TeamPlayer* first = nullptr, const TeamPlayer* second = nullptr);
+    static void show(PlayerCategory category, const std::shared_ptr<TeamRoster>& roster,
+                     const std::shared_ptr<PlayerFilter>& filter, const TeamPlayer* first = nullptr,
+                     const TeamPlayer* second = nullptr);
 
     using ScreenController::init;
     void onViewChanged() override;

@@ -31,7 +31,8 @@ bool TeamColorController::init(NodeContext* ctx) {
 
     for (const auto& [key, field] : kTeamColorFields) {
         ctx->putBool(fmt::format("{}{}Selected", key, (*color_).*field), true);
-        ctx->putHandler(fmt::format("{}BtnHandler", key), {this, [this, field = field](Node* sender) { (*color_).*field = sender->getTag(); }});
+        ctx->putHandler(fmt::format("{}BtnHandler", key),
+                        {this, [this, field = field](Node* sender) { (*color_).*field = sender->getTag(); }});
     }
     ctx->putHandler("okBtnHandler", {this, &TeamColorController::onOkClick});
     ctx->putHandler("cancelBtnHandler", {this, &TeamColorController::onCancelClick});

@@ -107,8 +107,10 @@ bool TeamInfoController::init(NodeContext* ctx) {
     ctx->putHandler("useItemHandler", {this, &TeamInfoController::onUseItemClick});
 
     putBtnHandler("mbRosterBtn", guard_->leaveBy([this] { TeamRosterController::request(this); }));
-    putBtnHandler("mbAchievementBtn", guard_->leaveBy([] { GameApi::getAchievements(&AchievementController::changeView).send(); }));
-    putBtnHandler("mbTeamColorBtn", guard_->leaveBy([] { GameApi::getTeamColor(&TeamColorController::changeView).send(); }));
+    putBtnHandler("mbAchievementBtn",
+                  guard_->leaveBy([] { GameApi::getAchievements(&AchievementController::changeView).send(); }));
+    putBtnHandler("mbTeamColorBtn",
+                  guard_->leaveBy([] { GameApi::getTeamColor(&TeamColorController::changeView).send(); }));
     ctx->putHandler("energyExtendBtnHandler", guard_->leaveBy([this] {
         GameApi::getShop({this, [](const JSONNode& data) { ShopController::changeView(data, "TEAM"); }}).send();
     }));
@@ -124,7 +126,8 @@ void TeamInfoController::putEnergyExtension(NodeContext& ctx) const {
     using namespace std::chrono;
     const int64_t end = info_->team->energy.extendTime;
     if (end <= 0) return;
-    const auto left = duration_cast<seconds>(milliseconds(std::max<int64_t>(end - GameContext::getInstance()->getTime(), 0)));
+    const auto left =
+        duration_cast<seconds>(milliseconds(std::max<int64_t>(end - GameContext::getInstance()->getTime(), 0)));
     ctx.putBool("isEnergyExtended", true);
     ctx.putBool("energyExtendBtnEnabled", left.count() < GameConstant::remainEnergyExtendTimeLimit);
     ctx.putBool("isAlmostExpired", left < days(1));
@@ -134,8 +137,9 @@ void TeamInfoController::putEnergyExtension(NodeContext& ctx) const {
 }
 
 void TeamInfoController::onViewChanged() {
-    fillList(findNode(kBadgeListTag), info_->badges,
-             [&](const auto& badge) { return BadgeListSlot::create(badge, badge->badgeCode == info_->team->badgeCode); });
+    fillList(findNode(kBadgeListTag), info_->badges, [&](const auto& badge) {
+        return BadgeListSlot::create(badge, badge->badgeCode == info_->team->badgeCode);
+    });
     showInventory();
 }
 
@@ -197,7 +201,8 @@ void TeamInfoController::showInventory() {
         return InventorySlot::create(category, inventory ? inventory->getUseItem(category) : nullptr, true);
     });
     const Inventory::Items spare = inventory ? inventory->getItems() : Inventory::Items{};
-    fillList(findNode(kItemListTag), spare, [](const auto& item) { return InventorySlot::create(item->category, item, false); });
+    fillList(findNode(kItemListTag), spare,
+             [](const auto& item) { return InventorySlot::create(item->category, item, false); });
     setNodeVisible(kNoItemsTag, spare.empty());
 }
 

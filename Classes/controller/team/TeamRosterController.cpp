@@ -30,7 +30,8 @@ const char* viewOf(const TeamRoster& roster) {
 
 }  // namespace
 
-void TeamRosterController::changeView(std::shared_ptr<TeamRoster> roster, PlayerCategory category, const std::string& linkData) {
+void TeamRosterController::changeView(std::shared_ptr<TeamRoster> roster, PlayerCategory category,
+                                      const std::string& linkData) {
     adoptRoster(roster);
     NodeContext ctx = rosterContext(roster, category);
     ctx.putStr("linkData", linkData);
@@ -58,7 +59,8 @@ bool TeamRosterController::init(NodeContext* ctx) {
     ctx->putHandler("storageBtnHandler", {this, &TeamRosterController::onStorageBtnClick});
     // The deck, the automatic line-up and the storage all work on the main roster.
     ctx->putBool("isMainRoster", isMainRoster(*getRoster()));
-    putBtnHandler("mbTeamStrategyBtn", {this, [this] { showViewAsync("teamStrategy", rosterContext(getRoster(), getPlayerCategory())); }});
+    putBtnHandler("mbTeamStrategyBtn",
+                  {this, [this] { showViewAsync("teamStrategy", rosterContext(getRoster(), getPlayerCategory())); }});
     putBtnHandler("mbRosterChangeBtn", &TeamRosterController::onChangeBtnClick);
     useMenuBar(*ctx);
     return true;
@@ -88,7 +90,9 @@ void TeamRosterController::onAutoConfirm() {
 }
 
 void TeamRosterController::onStorageBtnClick() {
-    const auto open = [this](const JSONNode& data) { RosterStoragePopup::create(RosterStorageSlot::getList(data), getPlayerCategory()); };
+    const auto open = [this](const JSONNode& data) {
+        RosterStoragePopup::create(RosterStorageSlot::getList(data), getPlayerCategory());
+    };
     GameApi::getRosterStorages({this, open}).send();
 }
 

@@ -4,11 +4,13 @@
 
 namespace dugout {
 
-// The player's own roster, with the ways into every edit of it. The challenge and the competition derive theirs from it.
+// The player's own roster, with the ways into every edit of it. The challenge and the competition derive theirs from
+// it.
 class TeamRosterController : public RosterController {
 public:
     // The main roster becomes the game's current one. That of the challenge or the competition is only shown.
-    static void changeView(std::shared_ptr<TeamRoster> roster, PlayerCategory category, const std::string& linkData = {});
+    static void changeView(std::shared_ptr<TeamRoster> roster, PlayerCategory category,
+                           const std::string& linkData = {});
     static void changeView(const JSONNode& data, PlayerCategory category, const std::string& linkData = {});
     // Fetches the main roster and shows its fielders, unless `sender` is gone by then.
     static void request(Trackable* sender);

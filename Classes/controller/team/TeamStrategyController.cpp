@@ -35,7 +35,8 @@ bool TeamStrategyController::init(NodeContext* ctx) {
     const auto category = static_cast<PlayerCategory>(ctx->getInt("playerCategory"));
     ctx->putInt("panelContainerTag", kPanelContainerTag);
     guard_ = ExitGuard::attach(this, {this, &TeamStrategyController::checkJob});
-    putBtnHandler("mbBackBtn", guard_->leaveBy([this, category] { TeamRosterController::changeView(roster_, category); }));
+    putBtnHandler("mbBackBtn",
+                  guard_->leaveBy([this, category] { TeamRosterController::changeView(roster_, category); }));
     return roster_ != nullptr;
 }
 

@@ -4,11 +4,23 @@
 
 namespace dugout {
 
-Friend::Friend(const JSONNode& node) : champEndDate(node["champEndDate"].asLong()), myScore(node["myScore"].asInt()), friendScore(node["friendScore"].asInt()), winStatus(readText(node, "winStatus")), lastMatchDateStr(readOptionalText(node, "lastMatchDateStr")), team(std::make_shared<FriendTeam>(node["team"])) {}
+Friend::Friend(const JSONNode& node)
+    : champEndDate(node["champEndDate"].asLong()),
+      myScore(node["myScore"].asInt()),
+      friendScore(node["friendScore"].asInt()),
+      winStatus(readText(node, "winStatus")),
+      lastMatchDateStr(readOptionalText(node, "lastMatchDateStr")),
+      team(std::make_shared<FriendTeam>(node["team"])) {}
 
-FriendReq::FriendReq(const JSONNode& node) : team(std::make_shared<FriendTeam>(node["team"])), date(node["date"].asString()) {}
+FriendReq::FriendReq(const JSONNode& node)
+    : team(std::make_shared<FriendTeam>(node["team"])), date(node["date"].asString()) {}
 
-FriendReward::FriendReward(const JSONNode& node) : friendCnt(node["friendCnt"].asInt()), name(node["name"].asString()), imgPath(node["imgPath"].asString()), received(node["received"].asBool()), available(node["available"].asBool()) {}
+FriendReward::FriendReward(const JSONNode& node)
+    : friendCnt(node["friendCnt"].asInt()),
+      name(node["name"].asString()),
+      imgPath(node["imgPath"].asString()),
+      received(node["received"].asBool()),
+      available(node["available"].asBool()) {}
 
 FriendList::FriendList(const JSONNode& node) : recommendEnabled(node.getBool("recommendEnabled")) {
     loadFriends(node);
@@ -21,9 +33,13 @@ void FriendList::loadFriends(const JSONNode& node) {
     outdated = false;
 }
 
-void FriendList::loadSearchFriends(const JSONNode& node) { loadFriendTeams(node, node.getString("keyword")); }
+void FriendList::loadSearchFriends(const JSONNode& node) {
+    loadFriendTeams(node, node.getString("keyword"));
+}
 
-void FriendList::loadRecommendFriends(const JSONNode& node) { loadFriendTeams(node, {}); }
+void FriendList::loadRecommendFriends(const JSONNode& node) {
+    loadFriendTeams(node, {});
+}
 
 void FriendList::loadFriendTeams(const JSONNode& node, std::string searchedFor) {
     teams = readOptionalList<FriendTeam>(node, "teams");

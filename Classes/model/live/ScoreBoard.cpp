@@ -13,7 +13,9 @@ void ScoreBoard::Side::updateR() {
     for (int inningRuns : innings_) runs += std::max(inningRuns, 0);
 }
 
-bool ScoreBoard::isPlayed(int inning) const { return away.getInning(inning) != kNotPlayed || home.getInning(inning) != kNotPlayed; }
+bool ScoreBoard::isPlayed(int inning) const {
+    return away.getInning(inning) != kNotPlayed || home.getInning(inning) != kNotPlayed;
+}
 
 void ScoreBoard::updateR() {
     away.updateR();

@@ -1,14 +1,37 @@
 #include "model/market/ScoutingReport.h"
 
 #include <cmath>
-#include "model/Player.h"
+
 #include "engine/file/JSONNode.h"
+#include "model/Player.h"
 
 namespace dugout {
 
-SrPlayer::SrPlayer(const JSONNode& node) : slotNo(node["slotNo"].asInt()), player(std::make_shared<Player>(node["player"])), contractAp(node["contractAp"].asInt()), owned(node.getBool("owned")) {}
+SrPlayer::SrPlayer(const JSONNode& node)
+    : slotNo(node["slotNo"].asInt()),
+      player(std::make_shared<Player>(node["player"])),
+      contractAp(node["contractAp"].asInt()),
+      owned(node.getBool("owned")) {}
 
-ScoutingReport::ScoutingReport(const JSONNode& node) : nextRefreshTime(node["nextRefreshTime"].asLong()), version(node.getInt("version", 1)), baseCash(node["baseCash"].asInt()), optTeamMultiple(node["optTeamMultiple"].asInt()), optCategoryMultiple(node["optCategoryMultiple"].asInt()), optYearMultiple(node["optYearMultiple"].asInt()), optTwoYearsMultiple(node.getInt("optTwoYearsMultiple", 1)), optCostAddCash(node["optCostAddCash"].asInt()), sale(node["sale"].asBool()), saleRatio(node["saleRatio"].asInt()), extendCash(node["extendCash"].asInt()), remainExtendCnt(node["remainExtendCnt"].asInt()), players(node["players"].asSharedList<SrPlayer>()), playerCnt(node["playerCnt"].asInt()), maxPlayerCnt(node["maxPlayerCnt"].asInt()), refreshTicketCnt(node["refreshTicketCnt"].asInt()), specialRefreshTicketCnt(node.getInt("specialRefreshTicketCnt")), option(std::make_shared<SrOption>()) {
+ScoutingReport::ScoutingReport(const JSONNode& node)
+    : nextRefreshTime(node["nextRefreshTime"].asLong()),
+      version(node.getInt("version", 1)),
+      baseCash(node["baseCash"].asInt()),
+      optTeamMultiple(node["optTeamMultiple"].asInt()),
+      optCategoryMultiple(node["optCategoryMultiple"].asInt()),
+      optYearMultiple(node["optYearMultiple"].asInt()),
+      optTwoYearsMultiple(node.getInt("optTwoYearsMultiple", 1)),
+      optCostAddCash(node["optCostAddCash"].asInt()),
+      sale(node["sale"].asBool()),
+      saleRatio(node["saleRatio"].asInt()),
+      extendCash(node["extendCash"].asInt()),
+      remainExtendCnt(node["remainExtendCnt"].asInt()),
+      players(node["players"].asSharedList<SrPlayer>()),
+      playerCnt(node["playerCnt"].asInt()),
+      maxPlayerCnt(node["maxPlayerCnt"].asInt()),
+      refreshTicketCnt(node["refreshTicketCnt"].asInt()),
+      specialRefreshTicketCnt(node.getInt("specialRefreshTicketCnt")),
+      option(std::make_shared<SrOption>()) {
     option->load();
 }
 

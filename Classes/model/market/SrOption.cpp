@@ -20,7 +20,9 @@ int* SrOption::findOption(std::string_view key) {
     return YearGroups::findOption(key);
 }
 
-bool SrOption::validate() const { return (eastTeam == 1 || westTeam == 1) && (fielder == 1 || pitcher == 1) && getSelectedYearCount() > 0; }
+bool SrOption::validate() const {
+    return (eastTeam == 1 || westTeam == 1) && (fielder == 1 || pitcher == 1) && getSelectedYearCount() > 0;
+}
 
 void SrOption::reset() {
     *this = {};

@@ -9,8 +9,12 @@ constexpr const char* kSettingPrefix = "tr";
 
 }  // namespace
 
-TradeOption::TradeOption() : filter(std::make_shared<PlayerFilter>()) { loadYears(kSettingPrefix); }
+TradeOption::TradeOption() : filter(std::make_shared<PlayerFilter>()) {
+    loadYears(kSettingPrefix);
+}
 
-void TradeOption::save() const { saveYears(kSettingPrefix); }
+void TradeOption::save() const {
+    saveYears(kSettingPrefix);
+}
 
 }  // namespace dugout

@@ -19,7 +19,10 @@ struct TeamColor {
 };
 
 // Each tendency with its name in replies and layouts.
-inline constexpr std::pair<const char*, int TeamColor::*> kTeamColorFields[] = {
-    {"bat", &TeamColor::bat}, {"bunt", &TeamColor::bunt}, {"run", &TeamColor::run}, {"sp", &TeamColor::sp}, {"rp", &TeamColor::rp}};
+inline constexpr std::pair<const char*, int TeamColor::*> kTeamColorFields[] = {{"bat", &TeamColor::bat},
+                                                                                {"bunt", &TeamColor::bunt},
+                                                                                {"run", &TeamColor::run},
+                                                                                {"sp", &TeamColor::sp},
+                                                                                {"rp", &TeamColor::rp}};
 
 }  // namespace dugout

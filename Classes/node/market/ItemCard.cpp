@@ -20,7 +20,8 @@ constexpr int kBonusRemainTimeLabelTag = 20169;
 std::string remainingText(int64_t ms) {
     const int64_t minutes = ms / 60'000;
     const int64_t days = minutes / 1440;
-    return days > 0 ? KivUtils::format("%d일 남음", days) : KivUtils::format("%02d:%02d남음", minutes / 60, minutes % 60);
+    return days > 0 ? KivUtils::format("%d일 남음", days)
+                    : KivUtils::format("%02d:%02d남음", minutes / 60, minutes % 60);
 }
 
 const FactoryRegister kElement("itemCard", [](NodeArgs& args) -> Node* {
@@ -30,7 +31,9 @@ const FactoryRegister kElement("itemCard", [](NodeArgs& args) -> Node* {
 
 }  // namespace
 
-ItemCard::ItemCard(const Item& item, int priority) : item_(item), priority_(priority) { refresh(); }
+ItemCard::ItemCard(const Item& item, int priority) : item_(item), priority_(priority) {
+    refresh();
+}
 
 int64_t ItemCard::bonusRemainingMs() const {
     const int64_t now = GameContext::getInstance()->getTime();
@@ -70,14 +73,16 @@ void ItemCard::setContext(NodeContext& ctx) const {
 void ItemCard::showBonusTime(int64_t remainingMs) {
     constexpr int64_t kLastSecond = 1000;
     setLabelText(this, kBonusRemainTimeLabelTag, remainingText(remainingMs));
-    if (remainingMs < kLastSecond) scheduleOnce("bonusOver", static_cast<float>(remainingMs) / 1000, [this] { refresh(); });
+    if (remainingMs < kLastSecond)
+        scheduleOnce("bonusOver", static_cast<float>(remainingMs) / 1000, [this] { refresh(); });
 }
 
 void ItemCard::onClick() {
     if (!item_.buyable) return;
     NodeContext ctx;
     setContext(ctx);
-    UIConfirmPopup::popup(bonusRemainingMs() > 0 ? "itemBonusBuyConfirm" : "itemBuyConfirm", {this, &ItemCard::onBuyConfirm}, &ctx);
+    UIConfirmPopup::popup(bonusRemainingMs() > 0 ? "itemBonusBuyConfirm" : "itemBuyConfirm",
+                          {this, &ItemCard::onBuyConfirm}, &ctx);
 }
 
 void ItemCard::onBuyConfirm() {

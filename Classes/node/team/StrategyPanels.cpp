@@ -31,7 +31,7 @@ struct Tendency {
     int menuTag;
 };
 
-constexpr Tendency kTendencies[] = {{"bat", true, 20158}, {"bunt", true, 20159}, {"run", true, 20160},
+constexpr Tendency kTendencies[] = {{"bat", true, 20158},  {"bunt", true, 20159},  {"run", true, 20160},
                                     {"pit", false, 20161}, {"ball", false, 20162}, {"check", false, 20163}};
 
 void selectValue(Node* root, int menuTag, int value) {
@@ -51,7 +51,8 @@ const char* battingGroup(int number) {
 // One player's value of one tendency.
 class TeamStrategySlot : public Node {
 public:
-    bool init(std::shared_ptr<TeamPlayer> player, const std::string& attr, const char* pos, int no, CallFunc onChanged, int priority) {
+    bool init(std::shared_ptr<TeamPlayer> player, const std::string& attr, const char* pos, int no, CallFunc onChanged,
+              int priority) {
         player_ = std::move(player);
         attr_ = attr;
         NodeContext ctx;
@@ -82,7 +83,8 @@ private:
     std::string attr_;
 };
 
-bool TeamStrategyPanel::init(std::shared_ptr<TeamRoster> roster, Node* parent, int priority, MenuHandler onOk, MenuHandler onCancel) {
+bool TeamStrategyPanel::init(std::shared_ptr<TeamRoster> roster, Node* parent, int priority, MenuHandler onOk,
+                             MenuHandler onCancel) {
     roster_ = std::move(roster);
     if (!roster_) return false;
     priority_ = priority;
@@ -93,7 +95,8 @@ bool TeamStrategyPanel::init(std::shared_ptr<TeamRoster> roster, Node* parent, i
     ctx.putInt("priority", priority);
     ctx.putInt("scrollPriority", priority - 1);
     for (const Tendency& tendency : kTendencies) {
-        ctx.putHandler(fmt::format("{}TabHandler", tendency.attr), {this, [this, &tendency] { showTab(tendency.attr, tendency.ofFielders); }});
+        ctx.putHandler(fmt::format("{}TabHandler", tendency.attr),
+                       {this, [this, &tendency] { showTab(tendency.attr, tendency.ofFielders); }});
     }
     ctx.putHandler("helpBtnHandler", &TutorialPopup::onHelpBtnClick);
     ctx.putHandler("resetBtnHandler", {this, &TeamStrategyPanel::onResetClick});
@@ -116,7 +119,8 @@ void TeamStrategyPanel::showTab(const std::string& attr, bool ofFielders) {
         int no = 0;
         for (const auto& player : roster_->getPlayers(ids)) {
             ++no;
-            rows_.push_back(make<TeamStrategySlot>(player, attr, pos ? pos : battingGroup(no), no, CallFunc{this, &TeamStrategyPanel::updateValues}, priority_));
+            rows_.push_back(make<TeamStrategySlot>(player, attr, pos ? pos : battingGroup(no), no,
+                                                   CallFunc{this, &TeamStrategyPanel::updateValues}, priority_));
         }
     };
     if (ofFielders) {
@@ -158,7 +162,8 @@ void TeamStrategyPanel::updateValues() {
 }
 
 bool TeamStrategyPanel::isChanged() const {
-    return std::any_of(backup_.begin(), backup_.end(), [](const auto& saved) { return saved.first->strategy != saved.second; });
+    return std::any_of(backup_.begin(), backup_.end(),
+                       [](const auto& saved) { return saved.first->strategy != saved.second; });
 }
 
 void TeamStrategyPanel::makeBackup() {
@@ -173,11 +178,13 @@ void TeamStrategyPanel::restoreBackup() {
 
 std::string TeamStrategyPanel::toString() const {
     std::string text;
-    for (const auto& player : roster_->getFirstPlayers()) text += fmt::format("{}={}|", player->playerId, player->strategy.toString());
+    for (const auto& player : roster_->getFirstPlayers())
+        text += fmt::format("{}={}|", player->playerId, player->strategy.toString());
     return text;
 }
 
-bool PlayerStrategyPanel::init(std::shared_ptr<TeamPlayer> player, Node* parent, MenuHandler onOk, MenuHandler onCancel) {
+bool PlayerStrategyPanel::init(std::shared_ptr<TeamPlayer> player, Node* parent, MenuHandler onOk,
+                               MenuHandler onCancel) {
     player_ = std::move(player);
     if (!player_) return false;
     strategy_ = player_->strategy;
@@ -188,11 +195,14 @@ bool PlayerStrategyPanel::init(std::shared_ptr<TeamPlayer> player, Node* parent,
     ctx.putInt("isFielder", player_->isFielder());
     for (const Tendency& tendency : kTendencies) {
         ctx.putInt(fmt::format("{}MenuTag", tendency.attr), tendency.menuTag);
-        ctx.putHandler(fmt::format("{}BtnHandler", tendency.attr), {this, [this, &tendency](Node* sender) { strategy_.setValue(tendency.attr, sender->getTag()); }});
+        ctx.putHandler(
+            fmt::format("{}BtnHandler", tendency.attr),
+            {this, [this, &tendency](Node* sender) { strategy_.setValue(tendency.attr, sender->getTag()); }});
     }
     ctx.putInt("isRp", !player_->isFielder() && player_->pitPos != PitPos::SP);
     ctx.putInt("cpBtnTag", kCloserBtnTag);
-    ctx.putHandler("cpBtnHandler", {this, [this] { strategy_.cp = NodeUtils::findNode<ToggleButton>(this, kCloserBtnTag)->isOn(); }});
+    ctx.putHandler("cpBtnHandler",
+                   {this, [this] { strategy_.cp = NodeUtils::findNode<ToggleButton>(this, kCloserBtnTag)->isOn(); }});
     ctx.putHandler("resetBtnHandler", {this, &PlayerStrategyPanel::onResetClick});
     ctx.putHandler("okBtnHandler", {this, &PlayerStrategyPanel::onOkClick});
     ctx.putHandler("cancelBtnHandler", {this, [this] { onCancel_(this); }});

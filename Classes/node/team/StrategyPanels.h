@@ -16,7 +16,8 @@ struct TeamPlayer;
 // One tendency at a time for the whole first team, 880x460. It changes the roster's players in place.
 class TeamStrategyPanel : public Node {
 public:
-    static TeamStrategyPanel* create(std::shared_ptr<TeamRoster> roster, Node* parent, int priority, MenuHandler onOk, MenuHandler onCancel = {}) {
+    static TeamStrategyPanel* create(std::shared_ptr<TeamRoster> roster, Node* parent, int priority, MenuHandler onOk,
+                                     MenuHandler onCancel = {}) {
         return make<TeamStrategyPanel>(std::move(roster), parent, priority, std::move(onOk), std::move(onCancel));
     }
     bool init(std::shared_ptr<TeamRoster> roster, Node* parent, int priority, MenuHandler onOk, MenuHandler onCancel);
@@ -45,7 +46,8 @@ private:
 class PlayerStrategyPanel : public Node {
 public:
     // OK without a change counts as Cancel.
-    static PlayerStrategyPanel* create(std::shared_ptr<TeamPlayer> player, Node* parent, MenuHandler onOk, MenuHandler onCancel) {
+    static PlayerStrategyPanel* create(std::shared_ptr<TeamPlayer> player, Node* parent, MenuHandler onOk,
+                                       MenuHandler onCancel) {
         return make<PlayerStrategyPanel>(std::move(player), parent, std::move(onOk), std::move(onCancel));
     }
     bool init(std::shared_ptr<TeamPlayer> player, Node* parent, MenuHandler onOk, MenuHandler onCancel);

@@ -43,9 +43,8 @@ bool PlayerExpListPopup::init(std::shared_ptr<GameResult> gameResult, CallFunc o
 void PlayerExpListPopup::initList() {
     const GameResultTeamSet& side = gameResult_->getSide(GameUtils::isMyTeamHome(*gameResult_));
     Node* fielders = findNode(kFieldersTag);
-    fillList(fielders, side.startings, [&](const PosPlayerId& starting) {
-        return makeSlot(side, starting.playerId, starting.pos, fielders);
-    });
+    fillList(fielders, side.startings,
+             [&](const PosPlayerId& starting) { return makeSlot(side, starting.playerId, starting.pos, fielders); });
 
     NodeList relievers;
     for (const int playerId : side.pitcherIds) {

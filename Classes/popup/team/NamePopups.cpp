@@ -48,7 +48,8 @@ void ChangeGreetingPopup::onOkClick() {
     const std::string text = fieldText(this, kGreetingFieldTag);
     if (KivUtils::strlen(text) <= 1) return;
     if (text == greeting_) return hide();
-    (type_ == GreetingType::TEAM ? GameApi::changeGreeting(text, {this}) : GameApi::changeClanGreeting(text, {this})).send();
+    (type_ == GreetingType::TEAM ? GameApi::changeGreeting(text, {this}) : GameApi::changeClanGreeting(text, {this}))
+        .send();
 }
 
 void ChangeGreetingPopup::process(const JSONNode& data) {
@@ -94,13 +95,15 @@ void ChangeTeamNamePopup::onOkClick() {
     const std::string name = fieldText(this, kNameFieldTag);
     if (name.empty()) return hide();
     const int length = KivUtils::strlen(name);
-    if (length < GameConstant::minTeamNameLength || length > GameConstant::maxTeamNameLength) return showMessage(kNameLengthTag);
+    if (length < GameConstant::minTeamNameLength || length > GameConstant::maxTeamNameLength)
+        return showMessage(kNameLengthTag);
     GameApi::changeTeamName(name, {this}).send();
 }
 
 void ChangeTeamNamePopup::process(const JSONNode& data) {
     const auto renamed = std::make_shared<Team>(data);
-    if (renamed->teamName != team_->teamName) MsgManager::getInstance()->publish(Msg::withPointer(MsgId::kTeamChanged, &renamed));
+    if (renamed->teamName != team_->teamName)
+        MsgManager::getInstance()->publish(Msg::withPointer(MsgId::kTeamChanged, &renamed));
     hide();
 }
 

@@ -18,7 +18,8 @@ public:
 
 class ChangeGreetingPopup : public Popup, public ApiCallbackProtocol {
 public:
-    static ChangeGreetingPopup* create(GreetingType type, const std::string& greeting, ChangeGreetingPopupDelegate* delegate) {
+    static ChangeGreetingPopup* create(GreetingType type, const std::string& greeting,
+                                       ChangeGreetingPopupDelegate* delegate) {
         return make<ChangeGreetingPopup>(type, greeting, delegate);
     }
     bool init(GreetingType type, const std::string& greeting, ChangeGreetingPopupDelegate* delegate);
@@ -37,7 +38,9 @@ private:
 // Renames the team for the price of `item`, and publishes the renamed team as MsgId::kTeamChanged.
 class ChangeTeamNamePopup : public Popup, public ApiCallbackProtocol {
 public:
-    static ChangeTeamNamePopup* popup(std::shared_ptr<Team> team, const Item& item) { return make<ChangeTeamNamePopup>(std::move(team), item); }
+    static ChangeTeamNamePopup* popup(std::shared_ptr<Team> team, const Item& item) {
+        return make<ChangeTeamNamePopup>(std::move(team), item);
+    }
     bool init(std::shared_ptr<Team> team, const Item& item);
 
     void process(const JSONNode& data) override;

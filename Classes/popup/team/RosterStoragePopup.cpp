@@ -46,7 +46,8 @@ private:
         ctx.putStr("memo", slot_->name);
         ctx.putStr("deckGrade", slot_->deck.grade);
         ctx.putStr("deckName", slot_->deck.name);
-        if (slot_->status == Status::OK) return slot_->deck.grade.empty() ? "rosterStorageSlot_noDeck" : "rosterStorageSlot_deck";
+        if (slot_->status == Status::OK)
+            return slot_->deck.grade.empty() ? "rosterStorageSlot_noDeck" : "rosterStorageSlot_deck";
         return slot_->status == Status::EMPTY ? "rosterStorageSlot_empty" : "rosterStorageSlot_extend";
     }
 
@@ -105,7 +106,8 @@ void RosterStoragePopup::showSlots(RosterStorageSlot::List slots) {
     Node* list = findNode(kListTag);
     ScrollPosition position = slots_.empty() ? ScrollPosition() : ScrollPosition(list);
     slots_ = std::move(slots);
-    fillList(list, slots_, [&](const auto& slot) { return make<RosterStorageSlotNode>(slot, slot->no == selectedNo_); });
+    fillList(list, slots_,
+             [&](const auto& slot) { return make<RosterStorageSlotNode>(slot, slot->no == selectedNo_); });
     position.restore(list);
     updateButtons();
 }
@@ -147,7 +149,8 @@ void RosterStoragePopup::onSaveClick() {
 }
 
 void RosterStoragePopup::askMemo(const std::string& memo, bool isLimit) {
-    make<RosterStorageSaveConfirm>(selectedNo_, memo, Callback<void(const std::string&)>{this, &RosterStoragePopup::onSaveConfirm}, isLimit);
+    make<RosterStorageSaveConfirm>(
+        selectedNo_, memo, Callback<void(const std::string&)>{this, &RosterStoragePopup::onSaveConfirm}, isLimit);
 }
 
 void RosterStoragePopup::onSaveConfirm(const std::string& memo) {
@@ -162,7 +165,9 @@ void RosterStoragePopup::onSaveConfirm(const std::string& memo) {
 void RosterStoragePopup::onLoadClick() {
     const auto load = [this] {
         hideTopMost();
-        GameApi::loadRosterStorage(selectedNo_, {this, &RosterStoragePopup::processLoad, &RosterStoragePopup::processError}).send();
+        GameApi::loadRosterStorage(selectedNo_,
+                                   {this, &RosterStoragePopup::processLoad, &RosterStoragePopup::processError})
+            .send();
     };
     NodeContext ctx = slotContext(selectedNo_);
     UIConfirmPopup::popup("loadRosterStorageConfirm", {this, load}, &ctx);

@@ -102,7 +102,8 @@ void checkLineScore(Session&, Args&) {
         std::vector<std::string> cells;
         for (const int runs : side->innings) cells.push_back(std::to_string(runs));
         cells.resize(watched.away.innings.size(), "-");
-        for (const int total : {side->runs, side->hits, side->errors, side->walks}) cells.push_back(std::to_string(total));
+        for (const int total : {side->runs, side->hits, side->errors, side->walks})
+            cells.push_back(std::to_string(total));
         if (std::search(shown.begin(), shown.end(), cells.begin(), cells.end()) == shown.end()) {
             throw Failure(fmt::format("the row [{}] is not among [{}]", fmt::join(cells, " "), fmt::join(shown, " ")));
         }

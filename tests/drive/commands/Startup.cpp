@@ -40,7 +40,8 @@ void release(Session& session, Args& args) {
     const std::string entry = fmt::format(R"({{"priority":{},"filename":{},"filesize":{},"ver":"9"}})", kind,
                                           JSONNode::quote(name), content.size());
     rewriteNext(session, "/auth/refresh", R"("resUpdated":false)", R"("resUpdated":true)");
-    rewriteNext(session, "/resources/*", R"("overwrite":false,"files":[])", R"("overwrite":true,"files":[)" + entry + "]");
+    rewriteNext(session, "/resources/*", R"("overwrite":false,"files":[])",
+                R"("overwrite":true,"files":[)" + entry + "]");
     serveNext(session, "/storage/9/" + name, content);
 }
 

@@ -21,7 +21,8 @@ using server::Role;
 // Adds the best card that passes the test and that the team lacks.
 int addBest(server::World& world, server::Roster& roster, const std::function<bool(const Card&)>& test) {
     const auto& cards = server::catalogue(world).cards();
-    const auto card = std::find_if(cards.rbegin(), cards.rend(), [&](const Card& each) { return !roster.find(each.id) && test(each); });
+    const auto card = std::find_if(cards.rbegin(), cards.rend(),
+                                   [&](const Card& each) { return !roster.find(each.id) && test(each); });
     if (card == cards.rend()) throw Failure("there is no such card");
     roster.players.push_back(server::newPlayer(world, *card));
     return card->id;
@@ -33,19 +34,26 @@ void givenReserve(Session& session, Args& args) {
     const std::string kind = args.word();
     changeMyTeam(session, [&](server::World& world, server::Team& team) {
         server::Roster& roster = server::rosterOf(world, team);
-        const auto dropReserves = [&] { std::erase_if(roster.players, [&](const auto& each) { return !roster.lineup.includes(each.id); }); };
+        const auto dropReserves = [&] {
+            std::erase_if(roster.players, [&](const auto& each) { return !roster.lineup.includes(each.id); });
+        };
         dropReserves();
         if (kind == "ace") {
-            addBest(world, roster, [](const Card& card) { return card.role == Role::SP && card.type == CardType::Monster; });
+            addBest(world, roster,
+                    [](const Card& card) { return card.role == Role::SP && card.type == CardType::Monster; });
         } else if (kind == "double") {
             const int person = server::cardOf(world, roster.lineup.spIds[1]).personId;
-            addBest(world, roster, [&](const Card& card) { return card.personId == person && card.role == Role::SP && card.type == CardType::Normal; });
+            addBest(world, roster, [&](const Card& card) {
+                return card.personId == person && card.role == Role::SP && card.type == CardType::Normal;
+            });
         } else if (kind == "season") {
             for (int& id : roster.lineup.spIds) {
-                id = addBest(world, roster, [](const Card& card) { return card.role == Role::SP && card.type == CardType::Season; });
+                id = addBest(world, roster,
+                             [](const Card& card) { return card.role == Role::SP && card.type == CardType::Season; });
             }
             dropReserves();
-            addBest(world, roster, [](const Card& card) { return card.role == Role::RP && card.type == CardType::Season; });
+            addBest(world, roster,
+                    [](const Card& card) { return card.role == Role::RP && card.type == CardType::Season; });
         } else {
             throw Failure("a reserve is an ace, a double or a season card");
         }

@@ -1,5 +1,4 @@
 #include "model/live/LiveCommand.h"
-
 #include "tests/support/game/ModelTest.h"
 
 namespace dugout {

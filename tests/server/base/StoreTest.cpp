@@ -39,7 +39,9 @@ TEST_F(StoreTest, ChangesAreSavedWithoutAskingAndOutliveAKilledProcess) {
     EXPECT_EXIT(changeAndDie(), testing::KilledBySignal(SIGKILL), "");
 
     restart();
-    server->transact([&](World& world) { EXPECT_EQ(Json(world.findBy<Lot>({"seller", lot.seller})->notes), Json(lot.notes)); });
+    server->transact([&](World& world) {
+        EXPECT_EQ(Json(world.findBy<Lot>({"seller", lot.seller})->notes), Json(lot.notes));
+    });
     server->transact([&](World& world) { EXPECT_EQ(Json(world.get<Lot>(lot.id)), Json(lot)); });
 }
 

@@ -19,7 +19,8 @@ TEST_F(MainTest, TheWelcomeGiftsHoldMoneyABadgePlayersAndANestedBox) {
     const Json& reward = reply["reward"];
     EXPECT_EQ(reward["badgeCodes"][0], Json("ROOKIE"));
     EXPECT_EQ(reward["playerGets"].items().size(), 1u);
-    EXPECT_EQ(reward["giftBoxes"][0]["reward"]["giftBoxes"][0]["reward"]["playerGets"][0]["player"]["playerType"], Json("S"));
+    EXPECT_EQ(reward["giftBoxes"][0]["reward"]["giftBoxes"][0]["reward"]["playerGets"][0]["player"]["playerType"],
+              Json("S"));
     EXPECT_EQ(reply["team"]["ap"], Json(ap + reward["ap"].asInt()));
     EXPECT_TRUE(reply["gifts"].items().empty());
     EXPECT_EQ(itemCount(team(), "ENERGY_5"), 2);

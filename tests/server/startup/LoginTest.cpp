@@ -8,7 +8,9 @@ namespace {
 
 class LoginTest : public ServerTest {
 protected:
-    Reply logIn(const User& user) { return send(POST, "/auth/@guest", {{"guestUid", user.guestUid}, {"did", user.did}}); }
+    Reply logIn(const User& user) {
+        return send(POST, "/auth/@guest", {{"guestUid", user.guestUid}, {"did", user.did}});
+    }
 
     // The credentials of a named account on my device.
     Fields signIn(const std::string& name) {
