@@ -8,6 +8,7 @@
 #include "controller/team/OtherTeamRosterController.h"
 #include "controller/team/TeamColorController.h"
 #include "controller/team/TeamRosterController.h"
+#include "controller/training/TrainingMainController.h"
 #include "core/GameConstant.h"
 #include "core/GameContext.h"
 #include "core/InventoryScriptEngine.h"
@@ -111,6 +112,9 @@ bool TeamInfoController::init(NodeContext* ctx) {
                   guard_->leaveBy([] { GameApi::getAchievements(&AchievementController::changeView).send(); }));
     putBtnHandler("mbTeamColorBtn",
                   guard_->leaveBy([] { GameApi::getTeamColor(&TeamColorController::changeView).send(); }));
+    putBtnHandler("mbTrainingBtn", guard_->leaveBy([this] {
+        GameApi::getInstructInfo({this, [](const JSONNode& data) { TrainingMainController::changeView(data); }}).send();
+    }));
     ctx->putHandler("energyExtendBtnHandler", guard_->leaveBy([this] {
         GameApi::getShop({this, [](const JSONNode& data) { ShopController::changeView(data, "TEAM"); }}).send();
     }));

@@ -21,6 +21,7 @@ public:
 
 private:
     void onBackBtnClick();
+    void processTeamInfo(const JSONNode& data);
 
     std::shared_ptr<InstructInfo> info_;
     std::shared_ptr<TrainingOption> option_;
