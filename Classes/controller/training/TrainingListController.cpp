@@ -161,9 +161,10 @@ void TrainingListController::refreshRightPanel() {
     ctx.putBool("resetBtnEnabled", selected_->instructCnt >= 1);
     ctx.putIntAsStr("remainCnt", std::max(info_->maxInstructCnt - selected_->instructCnt, 0));
     ctx.putBool("statBtnEnabled", selected_->instructCnt < info_->maxInstructCnt);
-    const auto& stats = categoryStats(selected_->isFielder());
-    for (size_t i = 0; i < stats.size(); ++i)
-        ctx.putInt("stat" + std::to_string(i + 1), selected_->instruction.*stats[i]);
+    int no = 0;
+    for (const StatField& stat : selected_->getCategoryStats()) {
+        ctx.putInt("stat" + std::to_string(++no), selected_->instruction.*stat.member);
+    }
     ctx.putIntAsStr("resetAp", info_->resetAp);
     fillContainer(container, "training_rightPanel", &ctx);
 }

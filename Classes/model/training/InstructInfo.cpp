@@ -26,14 +26,6 @@ int byType(const Player& player, int normal, int special, int monster) {
 
 }  // namespace
 
-const std::array<int Stats::*, 5>& categoryStats(bool isFielder) {
-    static constexpr std::array<int Stats::*, 5> kFielder{&Stats::contact, &Stats::power, &Stats::battingEye,
-                                                          &Stats::speed, &Stats::df};
-    static constexpr std::array<int Stats::*, 5> kPitcher{&Stats::movement, &Stats::control, &Stats::oslg, &Stats::mt,
-                                                          &Stats::stamina};
-    return isFielder ? kFielder : kPitcher;
-}
-
 InstructSlot::InstructSlot(const JSONNode& node)
     : slotNo(node["slotNo"].asInt()),
       status(readEnum(node["status"], {"EMPTY", "DOING", "EXTENDABLE"}, Status::UNKNOWN)),

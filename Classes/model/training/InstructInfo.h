@@ -1,12 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "model/Stats.h"
 
 namespace dugout {
 
@@ -14,10 +11,6 @@ class JSONNode;
 class TeamRoster;
 struct Player;
 struct TeamPlayer;
-
-// The five ratings of a category in the order of their numbers: contact, power, batting eye, speed and defence, or
-// movement, control, oslg, mt and stamina.
-const std::array<int Stats::*, 5>& categoryStats(bool isFielder);
 
 // A place in which one player at a time trains one rating with the coach.
 struct InstructSlot {
