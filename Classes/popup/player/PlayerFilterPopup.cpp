@@ -46,10 +46,10 @@ bool PlayerFilterPopup::init(std::shared_ptr<PlayerFilter> filter, CallFunc onCh
     ctx.putInt("teamFilterTag", kTeamFilterTag);
     ctx.putInt("yearFilterTag", kYearFilterTag);
     ctx.putInt("typeFilterTag", kTypeFilterTag);
-    ctx.putHandler("overallFilterHandler", {this, [this](Node* sender) { onFilterClick(overalls_, sender); }});
-    ctx.putHandler("teamFilterHandler", {this, [this](Node* sender) { onFilterClick(teams_, sender); }});
-    ctx.putHandler("yearFilterHandler", {this, [this](Node* sender) { onFilterClick(years_, sender); }});
-    ctx.putHandler("typeFilterHandler", {this, [this](Node* sender) { onFilterClick(types_, sender); }});
+    ctx.putHandler("overallFilterHandler", {this, &PlayerFilterPopup::onOverallFilterClick});
+    ctx.putHandler("teamFilterHandler", {this, &PlayerFilterPopup::onTeamFilterClick});
+    ctx.putHandler("yearFilterHandler", {this, &PlayerFilterPopup::onYearFilterClick});
+    ctx.putHandler("typeFilterHandler", {this, &PlayerFilterPopup::onTypeFilterClick});
     applyLayout("playerFilterPopup", &ctx);
 
     const PlayerFilter full;

@@ -29,6 +29,10 @@ private:
     template <class Value>
     Group initFilter(int containerTag, const std::set<Value>& chosen, const std::set<Value>& known);
     static void onFilterClick(const Group& group, Node* sender);
+    void onOverallFilterClick(Node* sender) { onFilterClick(overalls_, sender); }
+    void onTeamFilterClick(Node* sender) { onFilterClick(teams_, sender); }
+    void onYearFilterClick(Node* sender) { onFilterClick(years_, sender); }
+    void onTypeFilterClick(Node* sender) { onFilterClick(types_, sender); }
     void onOkBtnClick();
 
     std::shared_ptr<PlayerFilter> filter_;
