@@ -22,7 +22,7 @@ TutorialPopup* TutorialPopup::create(Node* sender, bool isTab) {
     return name.empty() ? nullptr : create({}, name, false, {}, isTab);
 }
 
-bool TutorialPopup::init(const std::string& key, const std::string& name, bool showCheckBox, CallFunc onClosed,
+bool TutorialPopup::init(const std::string& key, const std::string& nameOrImage, bool showCheckBox, CallFunc onClosed,
                          bool isTab) {
     if (!Popup::init(true, 0, kHighBand | kKept)) return false;
     key_ = key;
@@ -38,12 +38,12 @@ bool TutorialPopup::init(const std::string& key, const std::string& name, bool s
     if (isTab) {
         ctx.putInt("containerTag", kContainerTag);
         ctx.putInt("tabTag", kTabTag);
-        ctx.putStr("tabName", name);
+        ctx.putStr("tabName", nameOrImage);
         ctx.putHandler("tabHandler", {this, [this](Node* tab) { showPageOf(tab); }});
         applyLayout("qor.tutorialTabPopup", &ctx);
         showDefaultPage();
     } else {
-        ctx.putStr("filename", name);
+        ctx.putStr("filename", nameOrImage);
         applyLayout("qor.tutorialPopup", &ctx);
     }
     return true;
