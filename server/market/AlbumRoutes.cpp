@@ -42,14 +42,16 @@ int ticketCount(World& world, const Team& team, CardType type) {
 Json pageJson(World& world, Team& me, const std::vector<const Card*>& cards, Json page) {
     const Album& album = albumOf(world, me);
     Roster& roster = rosterOf(world, me);
-    page.merge({{"players", Json::array(cards, [&](const Card* card) {
-                     Json json = cardJson(world, *card);
-                     const auto owned = album.firstOwned.find(card->id);
-                     json.merge({{"firstOwnDate", owned == album.firstOwned.end() ? "null" : owned->second},
-                                 {"owned", roster.find(card->id) != nullptr},
-                                 {"wish", album.wishes_(card->id)}});
-                     return json;
-                 })},
+    page.merge({{"players", Json::array(cards,
+                                        [&](const Card* card) {
+                                            Json json = cardJson(world, *card);
+                                            const auto owned = album.firstOwned.find(card->id);
+                                            json.merge({{"firstOwnDate",
+                                                         owned == album.firstOwned.end() ? "null" : owned->second},
+                                                        {"owned", roster.find(card->id) != nullptr},
+                                                        {"wish", album.wishes_(card->id)}});
+                                            return json;
+                                        })},
                 {"normalTicketCnt", ticketCount(world, me, CardType::Normal)},
                 {"specialTicketCnt", ticketCount(world, me, CardType::Special)},
                 {"monsterTicketCnt", ticketCount(world, me, CardType::Monster)},
@@ -71,8 +73,9 @@ Json clubPage(World& world, Team& me, const std::string& teamCode, int year) {
     CardFilter filter;
     filter.teamCodes = {teamCode};
     filter.years = {year};
-    return pageJson(world, me, catalogue(world).matching(filter),
-                    {{"teamCode", teamCode}, {"year", year}, {"name", club.name}, {"badgeCode", clubBadge(world, teamCode)}});
+    return pageJson(
+        world, me, catalogue(world).matching(filter),
+        {{"teamCode", teamCode}, {"year", year}, {"name", club.name}, {"badgeCode", clubBadge(world, teamCode)}});
 }
 
 Json getFirstPage(World& world, Team& me, const Request&) {

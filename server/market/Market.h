@@ -42,7 +42,8 @@ struct PostingTuning {
     int rivals = 4;
     /// Past periods that the history lists.
     int historySize = 5;
-    FIELDS(periodMinutes, offers, cards, minRivalBids, maxRivalBids, minRivalPercent, maxRivalPercent, rivals, historySize)
+    FIELDS(periodMinutes, offers, cards, minRivalBids, maxRivalBids, minRivalPercent, maxRivalPercent, rivals,
+           historySize)
 };
 
 struct AlbumTuning {

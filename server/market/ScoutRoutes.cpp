@@ -81,7 +81,8 @@ void addOffers(World& world, Report& report, const Narrowing& narrowing, int cou
     world.random.shuffle(cards);
     for (const Card* card : cards) {
         if (count <= 0) break;
-        const bool offered = std::ranges::any_of(report.offers, [&](const ScoutOffer& each) { return each.cardId == card->id; });
+        const bool offered =
+            std::ranges::any_of(report.offers, [&](const ScoutOffer& each) { return each.cardId == card->id; });
         if (offered) continue;
         report.offers.push_back({++report.lastSlotNo, card->id});
         --count;
@@ -169,7 +170,8 @@ Narrowing narrowingOf(const Request& request) {
         ++narrowing.yearBands;
         for (int year = firstYear; year < firstYear + kYearsInBand; ++year) narrowing.years.insert(year);
     }
-    require((narrowing.east || narrowing.west) && (narrowing.fielders || narrowing.pitchers) && narrowing.yearBands > 0);
+    require((narrowing.east || narrowing.west) && (narrowing.fielders || narrowing.pitchers) &&
+            narrowing.yearBands > 0);
     // All bands on is the same as none chosen.
     if (narrowing.yearBands == static_cast<int>(std::size(kYearBands))) narrowing.years.clear();
     return narrowing;

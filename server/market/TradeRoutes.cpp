@@ -42,7 +42,8 @@ std::vector<int> offeredIds(World& world, Team& me, const Request& request) {
     Roster& roster = rosterOf(world, me);
     for (const int id : ids) {
         const Player* player = roster.find(id);
-        if (!player || player->lock || player->instructing || roster.lineup.includes(id)) throw missingPlayer(world, me);
+        if (!player || player->lock || player->instructing || roster.lineup.includes(id))
+            throw missingPlayer(world, me);
     }
     return ids;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "api/GameApi.h"
+#include "controller/market/ScoutingReportController.h"
 #include "controller/market/ShopController.h"
 #include "controller/team/AchievementController.h"
 #include "controller/team/TeamInfoController.h"
@@ -157,6 +158,7 @@ void MainLayerController::bindButtons() {
     bindRequest("teamBtn", &GameApi::getTeamInfo, &TeamInfoController::changeView);
 
     // Scouting
+    bindRequest("srBtn", &GameApi::getScoutingReport, &ScoutingReportController::changeView);
 
     // Shop
     bindRequest("shopBtn", &GameApi::getShop, &ShopController::changeView);

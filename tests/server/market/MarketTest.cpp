@@ -6,9 +6,8 @@
 namespace server {
 namespace {
 
-const Fields kAllOptions{{"eastTeam", "1"}, {"westTeam", "1"}, {"fielder", "1"}, {"pitcher", "1"},
-                                     {"year90", "1"},   {"year95", "1"},   {"year00", "1"},  {"year05", "1"},
-                                     {"year10", "1"},   {"cost", "0"}};
+const Fields kAllOptions{{"eastTeam", "1"}, {"westTeam", "1"}, {"fielder", "1"}, {"pitcher", "1"}, {"year90", "1"},
+                         {"year95", "1"},   {"year00", "1"},   {"year05", "1"},  {"year10", "1"},  {"cost", "0"}};
 
 class MarketTest : public ServerTest {
 protected:
@@ -89,10 +88,10 @@ TEST_F(MarketTest, ATradeGivesUpItsPlayersForOneAndCanKeepAMonster) {
     fields.erase("pitcher");
     fields.erase("cost");
     fields.merge(Fields{{"playerId1", std::to_string(reserves[0])},
-                                    {"playerId2", std::to_string(reserves[1])},
-                                    {"useAp", "true"},
-                                    {"useCash", "false"},
-                                    {"usePreserveItem", "false"}});
+                        {"playerId2", std::to_string(reserves[1])},
+                        {"useAp", "true"},
+                        {"useCash", "false"},
+                        {"usePreserveItem", "false"}});
     const Json reply = post("/trade", fields);
     EXPECT_EQ(team().ap, 10'000'000 - 3000 + (reply["playerGet"]["refundAp"].asInt()));
     for (const Json& player : reply["roster"]["players"].items()) {
