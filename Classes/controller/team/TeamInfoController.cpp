@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "api/GameApi.h"
+#include "controller/market/PlayerAlbumController.h"
 #include "controller/market/ShopController.h"
 #include "controller/team/AchievementController.h"
 #include "controller/team/OtherTeamRosterController.h"
@@ -110,6 +111,8 @@ bool TeamInfoController::init(NodeContext* ctx) {
     putBtnHandler("mbRosterBtn", guard_->leaveBy([this] { TeamRosterController::request(this); }));
     putBtnHandler("mbAchievementBtn",
                   guard_->leaveBy([] { GameApi::getAchievements(&AchievementController::changeView).send(); }));
+    putBtnHandler("mbPlayerAlbumBtn",
+                  guard_->leaveBy([] { GameApi::getPlayerAlbum(&PlayerAlbumController::changeView).send(); }));
     putBtnHandler("mbTeamColorBtn",
                   guard_->leaveBy([] { GameApi::getTeamColor(&TeamColorController::changeView).send(); }));
     putBtnHandler("mbTrainingBtn", guard_->leaveBy([this] {
