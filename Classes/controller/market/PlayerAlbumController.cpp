@@ -296,7 +296,7 @@ bool PlayerAlbumController::init(NodeContext* ctx) {
     ctx->putStr("badgeCode", album_->badgeCode);
     ctx->putStr("name", album_->name);
     ctx->putIntAsStr("year", album_->year);
-    putCounts(*ctx);
+    setPlayerCnt(*ctx);
     ctx->putInt("contentTag", kContentTag);
     ctx->putInt("monsterListTag", kMonsterListTag);
     ctx->putInt("fielderListTag", kFielderListTag);
@@ -313,7 +313,7 @@ bool PlayerAlbumController::init(NodeContext* ctx) {
     return ScreenController::init(ctx);
 }
 
-void PlayerAlbumController::putCounts(NodeContext& ctx) const {
+void PlayerAlbumController::setPlayerCnt(NodeContext& ctx) const {
     struct Kind {
         PlayerType type;
         const char* name;

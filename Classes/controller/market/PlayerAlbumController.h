@@ -36,7 +36,7 @@ protected:
     std::shared_ptr<PlayerAlbum> album_;
 
 private:
-    void putCounts(NodeContext& ctx) const;
+    void setPlayerCnt(NodeContext& ctx) const;
     void onSlotClick(Node* sender);
     void onSearchBtnClick();
     void onSearchConfirm();
