@@ -95,9 +95,15 @@ bool ScoutReportOptionPopup::init(std::shared_ptr<ScoutingReport> report) {
     ctx.putInt("optTeamMenuTag", kOptTeamMenuTag);
     ctx.putInt("optCategoryMenuTag", kOptCategoryMenuTag);
     ctx.putInt("optCostMenuTag", kOptCostMenuTag);
-    ctx.putHandler("optTeamBtnHandler", {this, [this](Node* sender) { teamChoice_ = sender->getTag() - 1; }});
-    ctx.putHandler("optCategoryBtnHandler", {this, [this](Node* sender) { categoryChoice_ = sender->getTag() - 1; }});
-    ctx.putHandler("optCostBtnHandler", {this, [this](Node* sender) { costChoice_ = sender->getTag() - 1; }});
+    const auto radio = [this](int menuTag, int& choice) {
+        return MenuHandler(this, [this, menuTag, &choice](Node* sender) {
+            choice = sender->getTag() - 1;
+            select(menuTag, choice);
+        });
+    };
+    ctx.putHandler("optTeamBtnHandler", radio(kOptTeamMenuTag, teamChoice_));
+    ctx.putHandler("optCategoryBtnHandler", radio(kOptCategoryMenuTag, categoryChoice_));
+    ctx.putHandler("optCostBtnHandler", radio(kOptCostMenuTag, costChoice_));
     ctx.putHandler("okBtnHandler", {this, &ScoutReportOptionPopup::onCloseClick});
     ctx.putHandler("cancelBtnHandler", {this, &ScoutReportOptionPopup::onCloseClick});
     applyLayout("scoutReportOptionPopup", &ctx);
