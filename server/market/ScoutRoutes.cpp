@@ -218,8 +218,11 @@ Json contract(World& world, Team& me, const Request& request) {
     return replyJson(world, me, report, {{"playerGet", std::move(playerGet)}});
 }
 
+// Without drawing: a report that has run out is drawn when it is opened. 0 says that a new one is waiting.
 void addScoutingInfo(World& world, const MainSummary& summary) {
-    summary.info.set("nextSrRefreshTime", reportOf(world, summary.team).nextRefreshTime);
+    const Report* report = world.find<Report>(summary.team.id);
+    const bool standing = report && report->nextRefreshTime > world.now;
+    summary.info.set("nextSrRefreshTime", standing ? report->nextRefreshTime : 0);
     summary.info.set("scoutOptionSale", scouting(world).sale);
 }
 
