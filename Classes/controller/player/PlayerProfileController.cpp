@@ -17,11 +17,14 @@
 #include "model/Team.h"
 #include "model/TeamRoster.h"
 #include "model/player/PlayerListOption.h"
+#include "model/training/GrowthPrices.h"
 #include "node/BigPlayerCard.h"
 #include "node/ExitGuard.h"
 #include "node/StatGraph.h"
 #include "node/StatusBar.h"
 #include "node/team/StrategyPanels.h"
+#include "node/training/TrainingPanel.h"
+#include "popup/training/UpgradeByInstructorPopup.h"
 #include "util/ListUtils.h"
 #include "util/PlayerUtils.h"
 
@@ -107,6 +110,7 @@ bool PlayerProfileController::init(NodeContext* ctx) {
     ctx->putBool("lockBtnSelected", player.lock);
     ctx->putHandler("strategyBtnHandler", {this, &PlayerProfileController::onStrategyBtnClick});
     ctx->putInt("trainBtnTag", kTrainBtnTag);
+    ctx->putHandler("trainBtnHandler", {this, &PlayerProfileController::onTrainBtnClick});
     ctx->putInt("releaseBtnTag", kReleaseBtnTag);
     ctx->putHandler("releaseBtnHandler", {this, &PlayerProfileController::onReleaseBtnClick});
     ctx->putHandler("resetBtnHandler", {this, &PlayerProfileController::onResetBtnClick});
@@ -130,6 +134,7 @@ void PlayerProfileController::onViewChanged() {
     setButtonEnabled(kRecoveryBtnTag, player_->injuryState != 0 || player_->tiredness != 0);
     updateStatGraph();
     updatePlayerRecord();
+    if (showTrPanel_) onTrainBtnClick();
     if (skillNo_ == 1 || skillNo_ == 2) showSkillInfo(skillNo_);
 }
 
@@ -261,8 +266,8 @@ void PlayerProfileController::showSkillInfo(int skillNo) {
     NodeContext ctx;
     ctx.putPtr("skill", skill);
     ctx.putStr("title", skill->title);
-    // Changing a skill is offered once its payment popup is in the game.
-    ctx.putBool("changeBtnEnabled", false);
+    ctx.putBool("changeBtnEnabled", player_->playerType != PlayerType::SEASON);
+    ctx.putHandler("changeBtnHandler", {this, &PlayerProfileController::onSkillChangeBtnClick});
     int line = 1;
     for (const std::string& text : KivUtils::getLines(skill->descr)) ctx.putStr(fmt::format("descr{}", line++), text);
     UIAlertPopup::popup("skillInfoPopup", &ctx);
@@ -272,6 +277,19 @@ void PlayerProfileController::onSkillActivateBtnClick(Node* sender) {
     if (!sender) return;
     skillNo_ = sender->getTag();
     UIConfirmPopup::popup("skillActivateConfirm", {this, [this] { onSkillChangeConfirm(0); }});
+}
+
+void PlayerProfileController::onSkillChangeBtnClick() {
+    if (skillPrice_) {
+        SkillChangePopup::create(skillPrice_, this);
+        return;
+    }
+    const auto fetched = [this](const JSONNode& data) {
+        skillPrice_ = std::make_shared<SkillPrice>(data);
+        SkillChangePopup::create(skillPrice_, this);
+    };
+    GameApi::getSkillChangeInfo(player_->playerId, skillNo_, {this, fetched, &PlayerProfileController::processError})
+        .send();
 }
 
 void PlayerProfileController::onSkillChangeConfirm(int ticketNo) {
@@ -289,10 +307,10 @@ void PlayerProfileController::processSkillChanged(const JSONNode& data) {
     NodeContext ctx;
     ctx.putPtr("skill", skill);
     ctx.putStr("title", skill ? skill->title : "");
-    ctx.putHandler("finishedCall", {this, [this] {
-                                        skillChanged_ = true;
-                                        MsgManager::getInstance()->publish(Msg(MsgId::kProfilePlayerChanged));
-                                    }});
+    ctx.putCallFunc("finishedCall", {this, [this] {
+                                         skillChanged_ = true;
+                                         MsgManager::getInstance()->publish(Msg(MsgId::kProfilePlayerChanged));
+                                     }});
     UIPopup::create("skillChangeResult", &ctx, true);
 }
 
@@ -423,6 +441,66 @@ void PlayerProfileController::onStrategyChanged() {
         .send();
 }
 
+// Points of level, and the upgrade
+
+void PlayerProfileController::onTrainBtnClick() {
+    Node* container = findNode(kPanelContainerTag);
+    if (!container) return;
+    showTrPanel_ = true;
+    setNodeVisible(kRightPanelTag, false);
+    container->removeAllChildren();
+    const TrainingPanel::Handlers handlers{.reset = {this, &PlayerProfileController::onResetBtnClick},
+                                           .upgrade = {this, &PlayerProfileController::onUpgradeBtnClick},
+                                           .ok = {this, &PlayerProfileController::onTrOkBtnClick},
+                                           .cancel = {this, &PlayerProfileController::onTrCancelBtnClick}};
+    container->addChild(TrainingPanel::create(player_, container, handlers));
+}
+
+TrainingPanel* PlayerProfileController::trainingPanel() {
+    Node* container = findNode(kPanelContainerTag);
+    if (!container || container->getChildrenCount() == 0) return nullptr;
+    return dynamic_cast<TrainingPanel*>(container->getChildren().front().get());
+}
+
+void PlayerProfileController::onTrOkBtnClick() {
+    if (TrainingPanel* panel = trainingPanel()) {
+        panel->trainRequest({this, &PlayerProfileController::processTrained, &PlayerProfileController::processError})
+            .send();
+    }
+}
+
+void PlayerProfileController::onTrCancelBtnClick() {
+    showTrPanel_ = false;
+    setNodeVisible(kRightPanelTag, true);
+    // The panel has put the ratings back.
+    if (Node* container = findNode(kPanelContainerTag)) container->removeAllChildren();
+}
+
+void PlayerProfileController::onUpgradeBtnClick() {
+    const auto offer = [this] {
+        UpgradeByInstructorPopup::create(player_->playerId, instructorPrice_, this,
+                                         &PlayerProfileController::processUpgrade,
+                                         &PlayerProfileController::processError);
+    };
+    if (instructorPrice_) return offer();
+    const auto fetched = [this, offer](const JSONNode& data) {
+        instructorPrice_ = std::make_shared<InstructorPrice>(data);
+        offer();
+    };
+    GameApi::getPlayerUpgradeInfo(player_->playerId, {this, fetched, &PlayerProfileController::processError}).send();
+}
+
+void PlayerProfileController::processUpgrade(const JSONNode& data) {
+    const JSONNode result = data["upgradeResult"];
+    const bool success = result["success"].asBool();
+    auto oldPlayer = std::make_shared<TeamPlayer>(result["oldPlayer"]);
+    auto newPlayer = std::make_shared<TeamPlayer>(result["newPlayer"]);
+    takeTeam(data);
+    Popup::hideAll();
+    updatePlayer(newPlayer, false);
+    UpgradeByInstructorResultPopup::create(success, oldPlayer, newPlayer);
+}
+
 // Replies
 
 void PlayerProfileController::takeTeam(const JSONNode& data, bool keepLock) {
@@ -433,6 +511,7 @@ void PlayerProfileController::takeTeam(const JSONNode& data, bool keepLock) {
 void PlayerProfileController::processTrained(const JSONNode& data) {
     auto player = std::make_shared<TeamPlayer>(data);
     takeTeam(data);
+    if (TrainingPanel* panel = trainingPanel()) panel->commit();
     updatePlayer(player, true);
     showTrPanel_ = false;
     MsgManager::getInstance()->publish(Msg(MsgId::kProfilePlayerChanged));
@@ -495,6 +574,8 @@ bool PlayerProfileController::updateJob() {
 }
 
 void PlayerProfileController::goToBackJob() {
+    // Points that were not sent are taken back before the next screen reads the roster.
+    if (TrainingPanel* panel = trainingPanel()) panel->undo();
     const auto category = static_cast<PlayerCategory>(playerCategory_);
     if (view_ == "PLAYER_LIST" && listOption_) {
         NodeContext ctx;

@@ -4,11 +4,15 @@
 
 #include "controller/ScreenController.h"
 #include "model/player/SeasonRecords.h"
+#include "popup/training/SkillChangePopup.h"
 
 namespace dugout {
 
 class ExitGuard;
+struct InstructorPrice;
 struct Item;
+struct SkillPrice;
+class TrainingPanel;
 class TeamRoster;
 struct PlayerListOption;
 struct TeamPlayer;
@@ -16,14 +20,14 @@ struct TeamPlayer;
 // One player of the own roster: the card, ratings, records, condition and skills, with the ways to develop him or let
 // him go. Every change comes back from the server as the new player, and the view is rebuilt around it. The lock is
 // changed on the screen and saved on the way out.
-class PlayerProfileController : public ScreenController {
+class PlayerProfileController : public ScreenController, public SkillChangePopupDelegate {
 public:
     bool init(NodeContext* ctx) override;
     void onMsg(const Msg& msg) override;
     void onViewChanged() override;
     bool processError(const std::string& code, const JSONNode& params) override;
     // 0 pays in cash; any other number is the change ticket used.
-    void onSkillChangeConfirm(int ticketNo);
+    void onSkillChangeConfirm(int ticketNo) override;
 
     bool isReleasable() const;
 
@@ -36,6 +40,13 @@ private:
 
     void showSkillInfo(int skillNo);
     void onSkillActivateBtnClick(Node* sender);
+    void onSkillChangeBtnClick();
+    void onTrainBtnClick();
+    TrainingPanel* trainingPanel();
+    void onTrOkBtnClick();
+    void onTrCancelBtnClick();
+    void onUpgradeBtnClick();
+    void processUpgrade(const JSONNode& data);
     void onRecoveryBtnClick();
     void showRecoverConfirm();
     void onResetBtnClick();
@@ -68,6 +79,8 @@ private:
     std::shared_ptr<PlayerListOption> listOption_;
     int recoverPrice_ = -1;
     std::shared_ptr<Item> resetItem_;
+    std::shared_ptr<InstructorPrice> instructorPrice_;
+    std::shared_ptr<SkillPrice> skillPrice_;
     bool lockAtLoad_ = false;
     bool lockChanged_ = false;
     bool skillChanged_ = false;

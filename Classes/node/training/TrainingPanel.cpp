@@ -92,7 +92,7 @@ void TrStatSlot::showStat() {
     }
 }
 
-bool TrainingPanel::init(std::shared_ptr<TeamPlayer> player, Handlers handlers) {
+bool TrainingPanel::init(std::shared_ptr<TeamPlayer> player, Node* parent, Handlers handlers) {
     player_ = std::move(player);
     handlers_ = std::move(handlers);
     if (!player_) return false;
@@ -110,7 +110,7 @@ bool TrainingPanel::init(std::shared_ptr<TeamPlayer> player, Handlers handlers) 
     ctx.putHandler("cancelBtnHandler", {this, &TrainingPanel::onTrCancelBtnClick});
     ctx.putHandler("trHelpBtnHandler", &TutorialPopup::onHelpBtnClick);
     ctx.putBool("isFielder", player_->isFielder());
-    if (Node* content = UIManager::sharedManager()->getNode("playerProfile_trPanel", &ctx, this)) addChild(content);
+    UIManager::sharedManager()->apply(this, "playerProfile_trPanel", &ctx, parent);
 
     setEnabled(this, kResetBtnTag, player_->isTrained());
     setEnabled(this, kUpgradeBtnTag, player_->isUpgradeEnabled());

@@ -39,8 +39,8 @@ private:
 // way, or by the profile being built again. Opened for a player with points to spend, it starts the tutorial step
 // "profile_tutorial3_start".
 //
-//     container->addChild(TrainingPanel::create(player_, {.reset = ..., .upgrade = ..., .ok = ..., .cancel = ...}));
-//     panel->trainRequest({this, &Profile::processTrained, &Profile::processError}).send();
+//     container->addChild(TrainingPanel::create(player_, container, {.reset = ..., .upgrade = ..., .ok = ..., .cancel =
+//     ...})); panel->trainRequest({this, &Profile::processTrained, &Profile::processError}).send();
 class TrainingPanel : public Node, public MsgListenerProtocol {
 public:
     struct Handlers {
@@ -51,10 +51,11 @@ public:
         CallFunc cancel;
     };
 
-    static TrainingPanel* create(std::shared_ptr<TeamPlayer> player, Handlers handlers) {
-        return make<TrainingPanel>(std::move(player), std::move(handlers));
+    // `parent` is the container that the panel is placed in.
+    static TrainingPanel* create(std::shared_ptr<TeamPlayer> player, Node* parent, Handlers handlers) {
+        return make<TrainingPanel>(std::move(player), parent, std::move(handlers));
     }
-    bool init(std::shared_ptr<TeamPlayer> player, Handlers handlers);
+    bool init(std::shared_ptr<TeamPlayer> player, Node* parent, Handlers handlers);
 
     // Per rating, what has been added since the panel opened.
     Stats getAdditions() const;

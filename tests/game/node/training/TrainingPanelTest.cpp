@@ -19,7 +19,7 @@ protected:
 
     TrainingPanel* open() {
         TrainingPanel::Handlers handlers{.ok = {&owner, [this] { ++oks; }}, .cancel = {&owner, [this] { ++cancels; }}};
-        return static_cast<TrainingPanel*>(add(TrainingPanel::create(shared, handlers)));
+        return static_cast<TrainingPanel*>(add(TrainingPanel::create(shared, scene(), handlers)));
     }
 
     static std::vector<TrStatSlot*> slotsOf(Node* panel) {
