@@ -1,6 +1,8 @@
 #include "server/startup/Resources.h"
 
 #include <charconv>
+#include <optional>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -110,6 +112,15 @@ Json listResources(World& world, const Request& request) {
     return {{"resList", list}};
 }
 
+// The broadcast's debug panel of a debug build asks for the packaged scripts by their names alone.
+std::optional<std::filesystem::path> packagedScript(World& world, const Request& request) {
+    static const std::set<std::string> kScripts{"live.lua", "ment.lua"};
+    if (!world.site().debug || request.text("ver") != "script" || !kScripts.contains(request.text("filename"))) {
+        return std::nullopt;
+    }
+    return world.site().assetDir / "package/script" / request.text("filename");
+}
+
 // Only what the index names is served, so no path leads out of the folder.
 Response download(World& world, const Request& request) {
     for (const auto& [type, entries] : readIndex(world)) {
@@ -117,6 +128,9 @@ Response download(World& world, const Request& request) {
             if (entry.filename != request.text("filename")) continue;
             return {.body = readFile(storageFolder(world) / entry.filename), .contentType = "application/octet-stream"};
         }
+    }
+    if (const auto script = packagedScript(world, request)) {
+        return {.body = readFile(*script), .contentType = "application/octet-stream"};
     }
     return {.status = 404};
 }

@@ -195,19 +195,10 @@ void UIScene::makeList(bool visible) {
     removeChildByTag(kListTag);
     const Size window = Director::sharedDirector()->getWinSize();
     const std::vector<std::string> names = UIManager::sharedManager()->getNames();
-    const float row = toPoints(kRowHeight);
-    const auto count = static_cast<float>(names.size());
-
     auto* rows = TouchLayer::layer({this, &UIScene::onListItemClick});
     rows->setTouchPriority(kListTouchPriority);
-    rows->setAnchorPoint({0, 1});
-    rows->setContentSize({window.width, count * row});
-    for (size_t i = 0; i < names.size(); ++i) {
-        auto* label = LabelUtils::boldLabel(names[i], toPoints(kLabelSize), kWhite);
-        label->setAnchorPoint({0, 0.5f});
-        label->setPosition({toPoints(20), (count - static_cast<float>(i)) * row - row / 2});
-        rows->addChild(label);
-    }
+    rows->setContentSize({window.width, 0});
+    LabelUtils::fillColumn(rows, names, toPoints(kLabelSize), toPoints(kRowHeight), toPoints(20), kWhite);
     rows->setPosition({0, window.height});
 
     auto* scroll = ClippingScrollNode::node();

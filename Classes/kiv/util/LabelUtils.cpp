@@ -64,4 +64,17 @@ Node* compositeLabels(Size size, const NodeList& labels) {
     return row;
 }
 
+void fillColumn(Node* column, const std::vector<std::string>& lines, float size, float lineHeight, float left,
+                Color3 color) {
+    const auto count = static_cast<float>(lines.size());
+    column->setAnchorPoint({0, 1});
+    column->setContentSize({column->getContentSize().width, count * lineHeight});
+    for (size_t i = 0; i < lines.size(); ++i) {
+        LabelTTF* label = boldLabel(lines[i], size, color);
+        label->setAnchorPoint({0, 0.5f});
+        label->setPosition({left, (count - static_cast<float>(i)) * lineHeight - lineHeight / 2});
+        column->addChild(label);
+    }
+}
+
 }  // namespace dugout::LabelUtils

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/node/LabelTTF.h"
 
@@ -15,6 +16,11 @@ LabelTTF* boldBlackLabelWithPosition(const std::string& text, float size, Vec2 p
 LabelTTF* boldBlackLabelWithLeftTopAlign(const std::string& text, float size, Vec2 position);
 LabelTTF* boldBlackLabelWithLeftMiddleAlign(const std::string& text, float size, Vec2 position);
 LabelTTF* boldBlackLabelWithRightMiddleAlign(const std::string& text, float size, Vec2 position);
+
+// Makes `column` as high as the lines, anchored at its top left, and fills it with a bold label a line from the top
+// down, each held at its left middle.
+void fillColumn(Node* column, const std::vector<std::string>& lines, float size, float lineHeight, float left,
+                Color3 color);
 
 // A node of that size, anchored at its centre, with the labels side by side in its middle.
 Node* compositeLabels(Size size, const NodeList& labels);
