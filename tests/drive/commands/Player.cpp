@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "server/rules/Catalogue.h"
 #include "server/rules/Roster.h"
 #include "tests/drive/Screen.h"
 #include "tests/drive/commands/Given.h"
@@ -37,9 +38,31 @@ void givenWorn(Session& session, Args& args) {
     });
 }
 
+// "given fielders N": reserves are added, the weakest first, until the team has N fielders.
+void givenFielders(Session& session, Args& args) {
+    const auto count = static_cast<size_t>(args.integer());
+    changeMyTeam(session, [&](server::World& world, server::Team& team) {
+        server::Roster& roster = server::rosterOf(world, team);
+        const auto fielders = [&] {
+            return std::ranges::count_if(roster.players, [&](const server::Player& player) {
+                return !server::cardOf(world, player.id).isPitcher();
+            });
+        };
+        size_t have = static_cast<size_t>(fielders());
+        for (const server::Card& card : server::catalogue(world).cards()) {
+            if (have >= count) return;
+            if (card.isPitcher() || roster.find(card.id)) continue;
+            roster.players.push_back(server::newPlayer(world, card));
+            ++have;
+        }
+        throw Failure("there are not so many fielders");
+    });
+}
+
 const Command kCommands[] = {
     {"rows", expectRows},
     {"given worn", givenWorn},
+    {"given fielders", givenFielders},
 };
 
 }  // namespace
