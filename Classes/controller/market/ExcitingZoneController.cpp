@@ -83,6 +83,7 @@ public:
 
     void setString(const std::string& text) override {
         const int cursor = std::atoi(text.c_str());
+        if (std::exchange(cursor_, cursor) == cursor) return;
         for (int no = 0; no < kSlotCount; ++no) slots_[no]->setSelected(no == cursor);
     }
 
@@ -137,8 +138,17 @@ private:
     }
 
     void openSlot(int no) {
-        const bool isLast = no == kSlotCount - 1;
-        slots_[no]->open(spin_->imgPaths[no], {this, [=, this] { isLast ? runCursor() : openSlot(no + 1); }}, isLast);
+        cursor_ = no;
+        slots_[no]->open(spin_->imgPaths[no], {this, &ExcitingZoneController::onSlotOpened}, no == kSlotCount - 1);
+    }
+
+    // The slots open one after another; then the cursor runs over them.
+    void onSlotOpened() {
+        if (cursor_ < kSlotCount - 1) {
+            openSlot(cursor_ + 1);
+        } else {
+            runCursor();
+        }
     }
 
     void runCursor() {
@@ -154,11 +164,15 @@ private:
     void showReward() {
         if (touchBlocker_) touchBlocker_->hide();
         CommonRecvRewardPopup::create("DEFAULT", spin_->team, spin_->roster, spin_->reward,
-                                      {this, [this] { showPage("store_excitingZone"); }});
+                                      {this, &ExcitingZoneController::onRewardPopupClosed});
     }
+
+    // The page is built anew, so that it shows the spins left.
+    void onRewardPopupClosed() { showPage("store_excitingZone"); }
 
     std::array<Ref<EzoneSlotNode>, kSlotCount> slots_;
     std::optional<Spin> spin_;
+    int cursor_ = 0;
     Weak<Popup> touchBlocker_;
 };
 

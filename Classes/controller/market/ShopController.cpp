@@ -13,14 +13,13 @@ namespace {
 
 struct Category {
     const char* name;
-    const char* handlerKey;
     const char* selectedKey;
 };
 
 constexpr Category kCategories[] = {
-    {"EQUIPMENT", "equipmentBtnHandler", "equipmentTabSelected"},
-    {"TEAM", "teamBtnHandler", "teamTabSelected"},
-    {"BADGE", "badgeBtnHandler", "badgeTabSelected"},
+    {"EQUIPMENT", "equipmentTabSelected"},
+    {"TEAM", "teamTabSelected"},
+    {"BADGE", "badgeTabSelected"},
 };
 
 struct BuyError {
@@ -43,9 +42,9 @@ const ControllerRegister<ShopController> kRegister("ShopController");
 bool CommonShopController::init(NodeContext* ctx) {
     shopData_ = ctx->getSmartPtr<ShopData>("shopData");
     if (!shopData_) return false;
-    for (const Category& category : kCategories) {
-        ctx->putHandler(category.handlerKey, {this, [this, &category] { showList(category.name); }});
-    }
+    ctx->putHandler("equipmentBtnHandler", {this, &CommonShopController::onEquipmentBtnClick});
+    ctx->putHandler("teamBtnHandler", {this, &CommonShopController::onTeamBtnClick});
+    ctx->putHandler("badgeBtnHandler", {this, &CommonShopController::onBadgeBtnClick});
     ctx->putHandler("mileageBtnHandler", {this, &CommonShopController::onMileageBtnClick});
     ctx->putHandler("ezoneBtnHandler", {this, &CommonShopController::onEzoneBtnClick});
     ctx->putInt("isEzoneAvailable", shopData_->ezone != nullptr);

@@ -15,6 +15,9 @@ protected:
     static constexpr int kListContainerTag = 20168;
     static constexpr int kListPriority = -129;
 
+    virtual void onEquipmentBtnClick() { showList("EQUIPMENT"); }
+    virtual void onTeamBtnClick() { showList("TEAM"); }
+    virtual void onBadgeBtnClick() { showList("BADGE"); }
     virtual void showList(const std::string& category);
     virtual void onMileageBtnClick() { showPage("store_mileage"); }
     virtual void onEzoneBtnClick() { showPage("store_excitingZone"); }
