@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/base/World.h"
 #include "server/rules/Card.h"
 #include "server/rules/Wallet.h"
 
@@ -60,6 +61,24 @@ struct MarketTuning {
     PostingTuning posting;
     AlbumTuning album;
     FIELDS(scouting, trade, posting, album)
+};
+
+struct ScoutOffer {
+    int slotNo = 0;
+    int cardId = 0;
+    FIELDS(slotNo, cardId)
+};
+
+/// A team's scouting report.
+struct Report {
+    static constexpr auto kKind = "scoutingReport";
+    int id = 0;
+    Time nextRefreshTime = 0;
+    int extraSlots = 0;
+    std::vector<ScoutOffer> offers;
+    /// Slot numbers are never used twice, so that a contract for an offer that has gone finds nothing.
+    int lastSlotNo = 0;
+    FIELDS(id, nextRefreshTime, extraSlots, offers, lastSlotNo)
 };
 
 inline const MarketTuning& market(World& world) {

@@ -20,23 +20,6 @@ constexpr std::pair<const char*, int> kYearBands[] = {
 constexpr int kYearsInBand = 5;
 constexpr int kFreeYearBands = 3;
 
-struct ScoutOffer {
-    int slotNo = 0;
-    int cardId = 0;
-    FIELDS(slotNo, cardId)
-};
-
-struct Report {
-    static constexpr auto kKind = "scoutingReport";
-    int id = 0;
-    Time nextRefreshTime = 0;
-    int extraSlots = 0;
-    std::vector<ScoutOffer> offers;
-    /// Slot numbers are never used twice, so that a contract for an offer that has gone finds nothing.
-    int lastSlotNo = 0;
-    FIELDS(id, nextRefreshTime, extraSlots, offers, lastSlotNo)
-};
-
 /// What the player has narrowed a refresh to.
 struct Narrowing {
     bool east = true, west = true, fielders = true, pitchers = true, cost = false;

@@ -237,6 +237,8 @@ void ScoutingReportController::onExtendRequested() {
 
 void ScoutingReportController::onSlotClick(Node* sender) {
     auto* touched = dynamic_cast<ScoutingReportSlot*>(sender);
+    // The list takes touches before the buttons in it, so the extend slot is pressed here.
+    if (touched && touched->getType() == ScoutingReportSlot::EXTEND) onExtendRequested();
     if (!touched || touched->getType() != ScoutingReportSlot::PLAYER) return;
     for (const auto& slot : slots_) slot->setSelected(slot.get() == touched);
     updateInfoBox(touched->getSrPlayer());
