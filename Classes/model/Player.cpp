@@ -62,6 +62,16 @@ std::span<const StatField> Player::getCategoryStats() const {
     return std::span(kStatFields).subspan(isFielder() ? 0 : kStatsPerCategory, kStatsPerCategory);
 }
 
+int Player::getUpgradeStat(PlayerType type) {
+    switch (type) {
+        case PlayerType::NORMAL: return GameConstant::upgradeStatNormal;
+        case PlayerType::SEASON: return GameConstant::upgradeStatSeason;
+        case PlayerType::SPECIAL: return GameConstant::upgradeStatSpecial;
+        case PlayerType::MONSTER: return GameConstant::upgradeStatMonster;
+    }
+    return 0;
+}
+
 int Player::weigh(const Stats& ratings) const {
     const Stats weights{.contact = GameConstant::contactWeight,
                         .power = GameConstant::powerWeight,

@@ -40,6 +40,8 @@ struct Player {
     bool isFielder() const { return playerCategory == PlayerCategory::FIELDER; }
     // The five ratings that count for this card's category.
     std::span<const StatField> getCategoryStats() const;
+    // What one upgrade adds to every rating of a card of that kind.
+    static int getUpgradeStat(PlayerType type);
 
     // A rating as shown: its base plus the bonuses of that type.
     int getStat(int Stats::*stat, StatType type) const { return base.*stat + getStatUp(stat, type); }

@@ -36,16 +36,6 @@ const char* appearanceOf(PlayerGetAppear appear, const Player& player) {
     return player.isNormalType() ? "qor.playerGetPopup_appear_normal" : "qor.playerGetPopup_appear_special";
 }
 
-int upgradeStatOf(PlayerType type) {
-    switch (type) {
-        case PlayerType::NORMAL: return GameConstant::upgradeStatNormal;
-        case PlayerType::SEASON: return GameConstant::upgradeStatSeason;
-        case PlayerType::SPECIAL: return GameConstant::upgradeStatSpecial;
-        case PlayerType::MONSTER: return GameConstant::upgradeStatMonster;
-    }
-    return 0;
-}
-
 }  // namespace
 
 PlayerGetPopup* PlayerGetPopup::create(PlayerGetAppear appear, PlayerGets gets, CallFunc onFinished,
@@ -107,7 +97,7 @@ void PlayerGetPopup::showResult() {
         ctx.putPtr("addPlayer", get.player.get());
         ctx.putPtr("newPlayer", get.newPlayer.get());
         ctx.putIntAsStr("upgradeCnt", get.newPlayer->upgradeCnt);
-        ctx.putIntAsStr("upgradeStat", upgradeStatOf(get.newPlayer->playerType));
+        ctx.putIntAsStr("upgradeStat", Player::getUpgradeStat(get.newPlayer->playerType));
     } else {
         lockShown_ = false;
         layout = "qor.playerGetPopup_result_refund";

@@ -12,16 +12,6 @@ namespace {
 
 constexpr int kOkBtnTag = 20317;
 
-int upgradeStatOf(PlayerType type) {
-    switch (type) {
-        case PlayerType::NORMAL: return GameConstant::upgradeStatNormal;
-        case PlayerType::SEASON: return GameConstant::upgradeStatSeason;
-        case PlayerType::SPECIAL: return GameConstant::upgradeStatSpecial;
-        case PlayerType::MONSTER: return GameConstant::upgradeStatMonster;
-    }
-    return 0;
-}
-
 }  // namespace
 
 bool UpgradeByInstructorPopup::init(int playerId, std::shared_ptr<InstructorPrice> price, ApiCallback reply) {
@@ -81,7 +71,7 @@ void UpgradeByInstructorResultPopup::showOutcome() {
         ctx.putPtr("oldPlayer", oldPlayer_.get());
         ctx.putPtr("newPlayer", newPlayer_.get());
         ctx.putIntAsStr("upgradeCnt", newPlayer_->upgradeCnt);
-        ctx.putIntAsStr("upgradeStat", upgradeStatOf(newPlayer_->playerType));
+        ctx.putIntAsStr("upgradeStat", Player::getUpgradeStat(newPlayer_->playerType));
         ctx.putHandler("okBtnHandler", {this, &UpgradeByInstructorResultPopup::onOkBtnClick});
         ctx.putInt("okBtnTag", kOkBtnTag);
         applyLayout("upgradeByInstructor_success", &ctx);
