@@ -33,10 +33,16 @@ ClippingScrollNode* scrollViewOf(Node* node) {
 
 }  // namespace
 
+Node* listContent(Node* list) {
+    if (!list) return nullptr;
+    ClippingScrollNode* view = scrollViewOf(list);
+    return view == list ? view->getScrollChild() : list;
+}
+
 void setRows(Node* list, const NodeList& rows) {
     if (!list) return;
     ClippingScrollNode* view = scrollViewOf(list);
-    Node* container = view == list ? view->getScrollChild() : list;
+    Node* container = listContent(list);
     if (!refill<GridLayer>(container, rows) && !refill<GridTouchLayer>(container, rows) &&
         !refill<GridPriorityMenu>(container, rows) && !refill<FlowLayer>(container, rows) &&
         !refill<HorizontalLayer>(container, rows)) {

@@ -30,6 +30,9 @@ NodeList makeRows(const Records& records, MakeRow makeRow) {
 // layers around it are laid out again, and the scroll view that it is in goes back to the top. Null does nothing.
 void setRows(Node* list, const NodeList& rows);
 
+// The node that holds the rows of a list, as `setRows` takes it. Null for null.
+Node* listContent(Node* list);
+
 template <class Records, class MakeRow>
 void fillList(Node* list, const Records& records, MakeRow makeRow) {
     if (list) setRows(list, makeRows(records, makeRow));

@@ -10,6 +10,7 @@
 #include "server/live/Games.h"
 #include "server/main/Review.h"
 #include "server/rules/Events.h"
+#include "server/rules/Lineups.h"
 #include "server/rules/Wallet.h"
 #include "server/rules/Wire.h"
 #include "server/team/Achievements.h"
@@ -102,18 +103,6 @@ Json proceedLeague(World& world, Team& me, const Request&) {
     Season& season = currentSeason(world, me);
     if (!season.unseen) proceed(world, me, season);
     return leagueReply(world, me, season);
-}
-
-void requireFitLineup(World& world, const Team& me, bool despiteInjuries) {
-    Roster& roster = rosterOf(world, me);
-    const Lineup& lineup = roster.lineup;
-    const Player& starter = roster.player(lineup.spIds.at(lineup.nextSpNo));
-    require(starter.spState == 0, "INVALID_STARTING_PITCHER");
-    const bool injured = starter.injuryState > 0 ||
-                         std::any_of(lineup.startings.begin(), lineup.startings.end(), [&](const Starter& batter) {
-                             return roster.player(batter.playerId).injuryState > 0;
-                         });
-    require(despiteInjuries || !injured, "EXIST_INJURY_PLAYER");
 }
 
 Json playLeague(World& world, Team& me, const Request& request) {

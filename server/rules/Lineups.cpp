@@ -189,4 +189,16 @@ Lineup autoLineup(World& world, const Team& team, const Lineup& current) {
     return lineup;
 }
 
+void requireFitLineup(World& world, const Team& me, bool despiteInjuries) {
+    Roster& roster = rosterOf(world, me);
+    const Lineup& lineup = roster.lineup;
+    const Player& starter = roster.player(lineup.spIds.at(lineup.nextSpNo));
+    require(starter.spState == 0, "INVALID_STARTING_PITCHER");
+    const bool injured = starter.injuryState > 0 ||
+                         std::any_of(lineup.startings.begin(), lineup.startings.end(), [&](const Starter& batter) {
+                             return roster.player(batter.playerId).injuryState > 0;
+                         });
+    require(despiteInjuries || !injured, "EXIST_INJURY_PLAYER");
+}
+
 }  // namespace server

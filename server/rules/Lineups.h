@@ -18,4 +18,8 @@ Lineup readLineup(World& world, const Team& team, const Request& request, const 
 /// valid line-up is found, `current` itself.
 Lineup autoLineup(World& world, const Team& team, const Lineup& current = {});
 
+/// Before a game: refuses the request with INVALID_STARTING_PITCHER when the starter must rest, and with
+/// EXIST_INJURY_PLAYER when somebody in the line-up is hurt, unless the player has chosen to play all the same.
+void requireFitLineup(World& world, const Team& me, bool despiteInjuries);
+
 }  // namespace server

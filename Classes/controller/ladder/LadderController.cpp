@@ -5,6 +5,7 @@
 #include "controller/live/LiveLoadingController.h"
 #include "controller/main/MainLayerController.h"
 #include "core/GameContext.h"
+#include "kiv/util/KivUtils.h"
 #include "model/Team.h"
 #include "model/ladder/LadderMainInfo.h"
 
@@ -41,6 +42,12 @@ bool LadderController::init(NodeContext* ctx) {
     ctx->putStr("endDate", info_->endDateStr);
     useMainBack();
     return true;
+}
+
+void putGroupName(NodeContext& ctx, const std::string& name) {
+    const std::vector<std::string> words = KivUtils::split(name, ' ');
+    if (!words.empty()) ctx.putStr("name1", words[0]);
+    if (words.size() > 1) ctx.putStr("name2", words[1]);
 }
 
 bool LadderController::existJoinableGroup() const {

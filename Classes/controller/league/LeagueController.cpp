@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "api/GameApi.h"
+#include "controller/feed/ClubHouseController.h"
 #include "controller/league/LeagueWaitController.h"
 #include "controller/live/LiveLoadingController.h"
 #include "controller/team/TeamRosterController.h"
@@ -64,6 +65,7 @@ void showGame(const JSONNode& reply) {
 void showFeeds(const JSONNode& reply) {
     storeRoster(std::make_shared<TeamRoster>(reply["roster"]));
     AppContext::sharedContext()->setLocation("LEAGUE");
+    ClubHouseController::changeView(reply["feeds"]);
 }
 
 }  // namespace

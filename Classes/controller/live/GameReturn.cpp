@@ -1,6 +1,7 @@
 #include "controller/live/GameReturn.h"
 
 #include "api/GameApi.h"
+#include "controller/feed/ClubHouseController.h"
 #include "controller/league/LeagueController.h"
 
 namespace dugout {
@@ -9,6 +10,7 @@ namespace dugout {
 std::vector<GameReturn>& GameReturn::table() {
     static auto* lines = new std::vector<GameReturn>{
         {"LEAGUE", &GameApi::getCurrentLeague, &LeagueController::changeView, &LeagueController::changeView},
+        {"LADDER", &GameApi::getFeeds, &ClubHouseController::changeView},
     };
     return *lines;
 }

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "api/GameApi.h"
+#include "controller/feed/ClubHouseController.h"
+#include "controller/ladder/LadderController.h"
 #include "controller/market/ScoutingReportController.h"
 #include "controller/market/ShopController.h"
 #include "controller/team/AchievementController.h"
@@ -149,6 +151,7 @@ bool MainLayerController::init(NodeContext* ctx) {
 // The league's tile is bound by a controller of its own in the layout.
 void MainLayerController::bindButtons() {
     // Ladder
+    bindRequest("matchBtn", &GameApi::getCurrentLadder, &LadderController::changeView);
 
     // Tournament
 
@@ -164,6 +167,7 @@ void MainLayerController::bindButtons() {
     bindRequest("shopBtn", &GameApi::getShop, &ShopController::changeView);
 
     // Club house
+    bindRequest("clubHouseBtn", &GameApi::getFeeds, &ClubHouseController::changeView);
 
     // Friends
 

@@ -1,0 +1,149 @@
+#include "server/ladder/Ladder.h"
+#include "server/ladder/LadderTuning.h"
+#include "server/rules/Wallet.h"
+#include "tests/support/server/ServerTest.h"
+
+namespace server {
+namespace {
+
+const std::string kLadder = "/ladders/@current";
+
+const Json* findGroup(const Json& groups, const std::string& code) {
+    for (const Json& group : groups.items()) {
+        if (group["ladderGroupCode"].asString() == code) return &group;
+    }
+    return nullptr;
+}
+
+class LadderTest : public ServerTest {
+protected:
+    Json join(const std::string& code = "A1") { return post(kLadder + "/" + code + "/join"); }
+
+    // Plays one game through to its replay, choosing the tactic of that number.
+    Json playGame(int tactic = 1) {
+        const Json wait = post(kLadder + "/play", {{"playForce", true}});
+        EXPECT_EQ(wait["checkDelay"].asInt(), 1);
+        EXPECT_EQ(get(kLadder + "/result")["state"].asString(), "MATCHING");
+        advance(5 * kSecond);
+        const Json match = get(kLadder + "/result");
+        EXPECT_EQ(match["state"].asString(), "TACTIC");
+        EXPECT_EQ(match["keyPlayers"].items().size(), 3U);
+        EXPECT_EQ(post(kLadder + "/tactics/" + std::to_string(tactic))["state"].asString(), "PLAYING");
+        EXPECT_EQ(get(kLadder + "/result")["state"].asString(), "PLAYING");
+        advance(5 * kSecond);
+        return get(kLadder + "/result");
+    }
+};
+
+TEST_F(LadderTest, ANewTeamChoosesAmongTheGroupsOfItsGrade) {
+    const Json season = get(kLadder);
+    EXPECT_EQ(season["mode"].asString(), "JOIN");
+    EXPECT_EQ(season["version"].asInt(), 2);
+    const Json& groups = season["groups"];
+    EXPECT_TRUE((*findGroup(groups, "N1"))["joinable"].asBool());
+    EXPECT_EQ((*findGroup(groups, "N1"))["joinableCnt"].asInt(), 3);
+    EXPECT_TRUE((*findGroup(groups, "A1"))["joinable"].asBool());
+    EXPECT_FALSE((*findGroup(groups, "P1"))["joinable"].asBool());
+    EXPECT_EQ(send(POST, kLadder + "/P1/join").code, "CANNOT_LADDER_JOIN");
+
+    const Json joined = join();
+    EXPECT_EQ(joined["mode"].asString(), "READY");
+    EXPECT_EQ(joined["team"]["point"].asInt(), 1000);
+    EXPECT_EQ(joined["rankTeams"].items().size(), 10U);
+    EXPECT_EQ(joined["logs"].items().size(), 7U);
+    EXPECT_EQ(joined["logs"][0]["second"].asInt(), 1000);
+    EXPECT_EQ(joined["logs"][6]["second"].asInt(), -1);
+    EXPECT_EQ(send(POST, kLadder + "/N1/join").code, "CANNOT_LADDER_JOIN");
+}
+
+TEST_F(LadderTest, AGameIsMatchedChosenPlayedAndCounted) {
+    join();
+    const int tickets = team().tickets.value;
+    const Json finished = playGame(2);
+    EXPECT_EQ(finished["state"].asString(), "FINISHED");
+    const Json& result = finished["gameResult"];
+    EXPECT_EQ(result["gameType"].asString(), "LADDER");
+    EXPECT_EQ(team().tickets.value, tickets - 1);
+
+    const Json season = get(kLadder);
+    const Json& own = season["team"];
+    EXPECT_EQ(own["winCnt"].asInt() + own["drawCnt"].asInt() + own["loseCnt"].asInt(), 1);
+    ASSERT_EQ(season["atkGames"].items().size(), 1U);
+    const Json& game = season["atkGames"][0];
+    EXPECT_EQ(own["point"].asInt(), 1000 + game["point"].asInt());
+    EXPECT_NE(game["point"].asInt(), 0);
+    EXPECT_EQ(get(kLadder + "/result")["state"].asString(), "NONE");
+}
+
+TEST_F(LadderTest, AChoiceLeftOpenIsMadeForThePlayer) {
+    join();
+    post(kLadder + "/play", {{"playForce", true}});
+    advance(5 * kSecond);
+    EXPECT_EQ(get(kLadder + "/result")["state"].asString(), "TACTIC");
+    // Playing again finds the choice still waiting, and charges nothing.
+    const int tickets = team().tickets.value;
+    post(kLadder + "/play", {{"playForce", true}});
+    EXPECT_EQ(team().tickets.value, tickets);
+    EXPECT_EQ(send(POST, kLadder + "/tactics/4").code, "INVALID_TACTIC");
+    advance(kMinute);
+    EXPECT_EQ(get(kLadder + "/result")["state"].asString(), "PLAYING");
+    advance(5 * kSecond);
+    EXPECT_EQ(get(kLadder + "/result")["state"].asString(), "FINISHED");
+}
+
+TEST_F(LadderTest, BoardsCoverTheGroupInPagesAndTheDaysGains) {
+    join();
+    const Json first = get(kLadder + "/leaderboards", {{"page", 1}});
+    EXPECT_EQ(first["teams"].items().size(), 50U);
+    EXPECT_EQ(first["group"]["ladderGroupCode"].asString(), "A1");
+    EXPECT_EQ(first["team"]["teamId"].asInt(), team().id);
+    const Json second = get(kLadder + "/leaderboards/A1", {{"page", 2}});
+    EXPECT_EQ(second["teams"].items().size(), 7U);
+    EXPECT_EQ(second["teams"][0]["rank"].asInt(), 51);
+    EXPECT_EQ(get(kLadder + "/leaderboards/P1", {{"page", 1}})["teams"].items().size(), 14U);
+
+    advance(2 * kHour);
+    const Json jumps = get(kLadder + "/jumpups");
+    ASSERT_FALSE(jumps["teams"].items().empty());
+    EXPECT_GT(jumps["teams"][0]["delta"].asInt(), 0);
+    EXPECT_TRUE(get("/ladders/@prev/winners")["winners"].items().empty());
+}
+
+TEST_F(LadderTest, TheSeasonEndsInAPrizeAndANewSeason) {
+    join();
+    playGame();
+    advance(8 * kDay);
+    const Json season = get(kLadder);
+    EXPECT_EQ(season["mode"].asString(), "REWARD");
+    EXPECT_EQ(season["no"].asInt(), 1);
+    EXPECT_GT(season["team"]["rank"].asInt(), 0);
+    EXPECT_TRUE(get("/main")["ladderInfo"]["existNoti"].asBool());
+
+    const int ap = team().ap;
+    const Json prize = post("/ladders/@prev/reward");
+    EXPECT_GT(prize["reward"]["ap"].asInt(), 0);
+    EXPECT_EQ(team().ap, ap + prize["reward"]["ap"].asInt());
+    EXPECT_EQ(send(POST, "/ladders/@prev/reward").code, "NOT_EXIST_LADDER_REWARD");
+
+    const Json next = get(kLadder);
+    EXPECT_EQ(next["mode"].asString(), "JOIN");
+    EXPECT_EQ(next["no"].asInt(), 2);
+    EXPECT_EQ(get("/ladders/@prev/winners/A1")["winners"][0]["seasonNo"].asInt(), 1);
+}
+
+TEST_F(LadderTest, RepeatedDefeatsInDefenceRaiseTheShield) {
+    join();
+    withTeam([](World& world, Team& me) {
+        LadderEntrant& mine = world.of<LadderEntrant>(me.id);
+        for (LadderEntrant* other : standingsOf(world, "A1")) {
+            if (other != &mine && mine.shieldUntil == 0) scoreLadderGame(world, *other, mine, 5, 1);
+        }
+    });
+    const Json season = get(kLadder);
+    EXPECT_TRUE(season["protected"].asBool());
+    EXPECT_EQ(season["defGames"].items().size(), 3U);
+    EXPECT_EQ(season["defGames"][0]["myScore"].asInt(), 1);
+}
+
+}  // namespace
+}  // namespace server
