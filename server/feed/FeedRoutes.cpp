@@ -5,7 +5,9 @@
 #include "server/ladder/LadderEvents.h"
 #include "server/league/LeagueEvents.h"
 #include "server/live/Games.h"
+#include "server/rules/Catalogue.h"
 #include "server/rules/Reward.h"
+#include "server/rules/Roster.h"
 #include "server/rules/Wallet.h"
 #include "server/rules/Wire.h"
 
@@ -13,8 +15,16 @@ namespace server {
 namespace {
 
 /// A message of the club house. What its answers do is in `answer`.
-enum class FeedKind { Question, Prize, Shop };
-ENUM_NAMES(FeedKind, "QUESTION", "PRIZE", "SHOP")
+enum class FeedKind { Question, Prize, Shop, FreeAgents };
+ENUM_NAMES(FeedKind, "QUESTION", "PRIZE", "SHOP", "FREE_AGENTS")
+
+/// A player that the scouts have found, for a price.
+struct FreeAgent {
+    int cardId = 0;
+    int ap = 0;
+    bool scouted = false;
+    FIELDS(cardId, ap, scouted)
+};
 
 struct FeedEntry {
     int feedNo = 0;
@@ -23,7 +33,8 @@ struct FeedEntry {
     Time at = 0;
     bool replied = false;
     bool read = false;
-    FIELDS(feedNo, kind, creator, msg, at, replied, read)
+    std::vector<FreeAgent> agents;
+    FIELDS(feedNo, kind, creator, msg, at, replied, read, agents)
 };
 
 /// A team's feed, newest first.
@@ -39,12 +50,25 @@ struct FeedBox {
 };
 
 constexpr int kGamesPerMessage = 1;
+constexpr int kAgents = 3;
+constexpr int kApPerOverall = 150;
 constexpr int kPrizeAp = 300;
 constexpr int kCheerAp = 100;
 
-void post(World& world, FeedBox& box, FeedKind kind, std::string creator, std::string msg) {
+FeedEntry& post(World& world, FeedBox& box, FeedKind kind, std::string creator, std::string msg) {
     box.entries.insert(box.entries.begin(), {++box.lastNo, kind, std::move(creator), std::move(msg), world.now});
     if (box.entries.size() > FeedBox::kKept) box.entries.resize(FeedBox::kKept);
+    return box.entries.front();
+}
+
+// Players a little better than the team's own, priced by their overall.
+void offerAgents(World& world, FeedBox& box) {
+    FeedEntry& entry =
+        post(world, box, FeedKind::FreeAgents, "스카우트", "쓸 만한 자유계약 선수를 찾았습니다. 데려올까요?");
+    for (int i = 0; i < kAgents; ++i) {
+        const Card& card = drawCard(world, {.minOverall = 58 + 4 * i, .maxOverall = 64 + 4 * i});
+        entry.agents.push_back({card.id, card.overall * kApPerOverall});
+    }
 }
 
 // After a game the coach, the scouts or the front office have a word, in turn.
@@ -54,7 +78,7 @@ void afterGame(World& world, const GamePlayed& played) {
     if (++box.games < kGamesPerMessage) return;
     box.games = 0;
     const bool won = played.game.isWonBy(played.team.id);
-    switch (box.lastNo % 3) {
+    switch (box.lastNo % 4) {
         case 0:
             post(world, box, FeedKind::Question, "수석 코치",
                  won ? "오늘 이긴 경기, 선수들에게 한마디 해 주시겠습니까?"
@@ -63,14 +87,22 @@ void afterGame(World& world, const GamePlayed& played) {
         case 1:
             post(world, box, FeedKind::Prize, "프런트", "관중이 늘어 구단에 보너스가 나왔습니다. 받아 가세요.");
             break;
-        default:
+        case 2:
             post(world, box, FeedKind::Shop, "장비 담당", "새 장비가 들어왔습니다. 상점의 구단 물품을 살펴보세요.");
             break;
+        default: offerAgents(world, box); break;
     }
 }
 
-Json dataJson(const FeedEntry& entry) {
+Json dataJson(World& world, const FeedEntry& entry) {
     switch (entry.kind) {
+        case FeedKind::FreeAgents:
+            return {{"type", "FA"}, {"players", Json::array(entry.agents, [&](const FreeAgent& agent) {
+                                         return Json{{"player", cardJson(world, cardOf(world, agent.cardId))},
+                                                     {"ap", agent.ap},
+                                                     {"scouted", agent.scouted},
+                                                     {"enabled", !agent.scouted}};
+                                     })}};
         case FeedKind::Question:
             return {{"type", "SELECT"},
                     {"reply1", "잘했다고 칭찬한다"},
@@ -84,12 +116,12 @@ Json dataJson(const FeedEntry& entry) {
     return nullptr;
 }
 
-Json feedsJson(const FeedBox& box) {
+Json feedsJson(World& world, const FeedBox& box) {
     Json feeds = Json::array();
     for (const FeedEntry& entry : box.entries) {
         Json feed{{"feedNo", entry.feedNo}, {"creator", entry.creator}, {"msg", entry.msg}};
         // An answered question keeps its message and loses its buttons.
-        if (!entry.replied || entry.kind == FeedKind::Shop) feed.set("data", dataJson(entry));
+        if (!entry.replied || entry.kind == FeedKind::Shop) feed.set("data", dataJson(world, entry));
         feeds.push(std::move(feed));
     }
     return feeds;
@@ -102,7 +134,7 @@ int unread(const FeedBox& box) {
 
 Json showFeeds(World& world, Team& me, const Request&) {
     FeedBox& box = world.of<FeedBox>(me.id);
-    const Json feeds = feedsJson(box);
+    const Json feeds = feedsJson(world, box);
     for (FeedEntry& entry : box.entries) entry.read = true;
     return feeds;
 }
@@ -114,9 +146,17 @@ Json reply(World& world, Team& me, const Request& request) {
                                     [&](const FeedEntry& each) { return each.feedNo == feedNo; });
     require(entry != box.entries.end(), "NOT_EXIST_FEED");
     require(entry->kind != FeedKind::Shop, "INVALID_PARAMETER");
-    if (entry->replied) throw Refusal{"ALREADY_REPLY", {{"team", teamJson(world, me)}, {"feeds", feedsJson(box)}}};
+    if (entry->replied)
+        throw Refusal{"ALREADY_REPLY", {{"team", teamJson(world, me)}, {"feeds", feedsJson(world, box)}}};
     Json result = nullptr;
-    if (entry->kind == FeedKind::Question) {
+    if (entry->kind == FeedKind::FreeAgents) {
+        FreeAgent& agent =
+            entry->agents.at(static_cast<std::size_t>(request.integer("answerNo", 1, std::ssize(entry->agents)) - 1));
+        require(!agent.scouted, "ALREADY_REPLY");
+        pay(world, me, {.ap = agent.ap});
+        result = acquireCard(world, me, cardOf(world, agent.cardId));
+        agent.scouted = true;
+    } else if (entry->kind == FeedKind::Question) {
         const int answerNo = request.integer("answerNo", 1, 3);
         // A word from the manager lifts the team a little; keeping quiet is worth nothing.
         if (answerNo != 3) earn(me, {.ap = kCheerAp});
@@ -124,8 +164,12 @@ Json reply(World& world, Team& me, const Request& request) {
         const Receipt receipt = grant(world, me, {.content = "관중 보너스", .ap = kPrizeAp});
         result = Json{{"type", "REWARD"}, {"reward", receipt}};
     }
-    entry->replied = entry->read = true;
-    Json reply = teamAndRosterJson(world, me, {{"feeds", feedsJson(box)}});
+    // The scouts' offer stays open for the players not yet signed.
+    entry->replied =
+        entry->kind != FeedKind::FreeAgents ||
+        std::all_of(entry->agents.begin(), entry->agents.end(), [](const FreeAgent& agent) { return agent.scouted; });
+    entry->read = true;
+    Json reply = teamAndRosterJson(world, me, {{"feeds", feedsJson(world, box)}});
     if (!result.isNull()) reply.set("result", std::move(result));
     return reply;
 }

@@ -68,9 +68,16 @@ void closeSeason(World& world, LadderSeason& season) {
                                              best.loseCnt, best.point});
             if (std::ssize(winners) > tuning.winnersKept) winners.resize(static_cast<std::size_t>(tuning.winnersKept));
         }
+        std::vector<LadderWinner>& top = honours.lastTops[group.code];
+        top.clear();
         int rank = 0;
         for (LadderEntrant* entrant : table) {
             ++rank;
+            if (rank <= tuning.topTeams) {
+                const Team& team = teamOf(world, entrant->id);
+                top.push_back({closing, entrant->id, team.name, team.badgeCode, entrant->winCnt, entrant->drawCnt,
+                               entrant->loseCnt, entrant->point});
+            }
             if (entrant->computer) {
                 beginSeasonFor(world, *entrant, closing + 1);
             } else if (entrant->prizeSeasonNo == 0) {

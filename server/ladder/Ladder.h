@@ -93,7 +93,9 @@ struct LadderHonours {
     static constexpr auto kKind = "ladderHonours";
     int id = 0;
     std::map<std::string, std::vector<LadderWinner>> winners;
-    FIELDS(id, winners)
+    /// The top of each group when the last season closed, for those who collect its prize.
+    std::map<std::string, std::vector<LadderWinner>> lastTops;
+    FIELDS(id, winners, lastTops)
 };
 
 /// The running season, with whatever the clock has made due: a new season, and the computer-run teams' games.

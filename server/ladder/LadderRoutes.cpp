@@ -161,7 +161,19 @@ Json seasonJson(World& world, Team& me) {
 
     const int rank = prize ? entrant->prizeRank : rankOf(world, *entrant);
     Json top = Json::array();
-    if (!prize) {
+    if (prize) {
+        int place = 0;
+        for (const LadderWinner& row : world.of<LadderHonours>().lastTops[entrant->groupCode]) {
+            top.push({{"teamId", row.teamId},
+                      {"point", row.point},
+                      {"rank", ++place},
+                      {"winCnt", row.winCnt},
+                      {"drawCnt", row.drawCnt},
+                      {"loseCnt", row.loseCnt},
+                      {"teamName", row.teamName},
+                      {"badgeCode", row.badgeCode}});
+        }
+    } else {
         const std::vector<LadderEntrant*> table = standingsOf(world, entrant->groupCode);
         for (int i = 0; i < std::min<int>(tuningOf(world).topTeams, std::ssize(table)); ++i)
             top.push(teamRowJson(world, *table[static_cast<std::size_t>(i)], i + 1));
@@ -430,7 +442,7 @@ const Routes routes{
     {GET, "/ladders/@current/result", showResult},
     {POST, "/ladders/@current/tactics/{number}", chooseTactic},
     {POST, "/ladders/@prev/reward", collectPrize},
-    {GET, "/ladders/@current/leaderboards", showLeaderboard},
+    {GET, "/ladders/@current/leaderboard", showLeaderboard},
     {GET, "/ladders/@current/leaderboards/{groupCode}", showLeaderboard},
     {GET, "/ladders/@current/jumpups", showJumpUps},
     {GET, "/ladders/@current/jumpups/{groupCode}", showJumpUps},

@@ -18,11 +18,10 @@ const ControllerRegister<LadderLeaderboardController> kRegisterLeaderboard("Ladd
 const ControllerRegister<LadderJumpUpBoardController> kRegisterJumpUps("LadderJumpUpBoardController");
 const ControllerRegister<LadderWinnerBoardController> kRegisterWinners("LadderWinnerBoardController");
 
-void showBoard(const std::string& view, const std::string& key, std::shared_ptr<void> board,
-               const ScrollPosition& scrollPos = {}) {
+template <class Board>
+void showBoard(const std::string& view, const std::string& key, std::shared_ptr<Board> board) {
     NodeContext ctx;
     ctx.putSmartPtr(key, std::move(board));
-    scrollPos.putInto(ctx);
     KivController::showView(view, &ctx);
 }
 

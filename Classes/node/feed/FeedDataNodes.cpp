@@ -41,12 +41,12 @@ Node* makeFeedDataNode(FeedNode* entry, const std::string& type) {
 
 bool TeamColorFeedDataNode::init(FeedNode* entry) {
     entry_ = entry;
-    draw();
+    drawEntry();
     return true;
 }
 
 // A value button writes its tag into the record, which a redraw of the entry shows until the list is replaced.
-void TeamColorFeedDataNode::draw() {
+void TeamColorFeedDataNode::drawEntry() {
     auto& data = entry_->getData<TeamColorFeedData>();
     NodeContext ctx;
     ctx.putInt("priority", FeedNode::getPriorityForDataNode());
@@ -59,7 +59,7 @@ void TeamColorFeedDataNode::draw() {
         ctx.putHandler(fmt::format("{}BtnHandler", name), {this, [this, value](Node* sender) {
                                                                entry_->getData<TeamColorFeedData>().*value =
                                                                    sender->getTag();
-                                                               draw();
+                                                               drawEntry();
                                                            }});
     }
     ctx.putHandler("changeBtnHandler",

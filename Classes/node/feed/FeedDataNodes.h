@@ -19,7 +19,7 @@ public:
     bool init(FeedNode* entry);
 
 private:
-    void draw();
+    void drawEntry();
 
     FeedNode* entry_ = nullptr;
 };

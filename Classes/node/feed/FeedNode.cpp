@@ -93,7 +93,7 @@ bool FeedNode::init(std::shared_ptr<TeamFeed> feed) {
 
 void FeedNode::setFeed(std::shared_ptr<TeamFeed> feed) {
     feed_ = std::move(feed);
-    draw();
+    drawEntry();
 }
 
 FeedData* FeedNode::dataOf() const {
@@ -101,7 +101,7 @@ FeedData* FeedNode::dataOf() const {
 }
 
 // The frame with the sender and the message, and below it what the kind of feed adds, stacked into one entry.
-void FeedNode::draw() {
+void FeedNode::drawEntry() {
     removeAllChildren();
     NodeContext ctx;
     for (const auto& [key, tag] : {std::pair{"bgTag", kBgTag},

@@ -44,7 +44,7 @@ public:
 
 private:
     FeedData* dataOf() const;
-    void draw();
+    void drawEntry();
     Node* makeContent();
     void fitFrame(Node* content);
     void processLink(const JSONNode& reply);

@@ -93,7 +93,7 @@ TEST_F(LadderTest, AChoiceLeftOpenIsMadeForThePlayer) {
 
 TEST_F(LadderTest, BoardsCoverTheGroupInPagesAndTheDaysGains) {
     join();
-    const Json first = get(kLadder + "/leaderboards", {{"page", 1}});
+    const Json first = get(kLadder + "/leaderboard", {{"page", 1}});
     EXPECT_EQ(first["teams"].items().size(), 50U);
     EXPECT_EQ(first["group"]["ladderGroupCode"].asString(), "A1");
     EXPECT_EQ(first["team"]["teamId"].asInt(), team().id);
@@ -117,6 +117,7 @@ TEST_F(LadderTest, TheSeasonEndsInAPrizeAndANewSeason) {
     EXPECT_EQ(season["mode"].asString(), "REWARD");
     EXPECT_EQ(season["no"].asInt(), 1);
     EXPECT_GT(season["team"]["rank"].asInt(), 0);
+    EXPECT_EQ(season["rankTeams"].items().size(), 10U);
     EXPECT_TRUE(get("/main")["ladderInfo"]["existNoti"].asBool());
 
     const int ap = team().ap;
