@@ -61,12 +61,15 @@ FeedEntry& post(World& world, FeedBox& box, FeedKind kind, std::string creator, 
     return box.entries.front();
 }
 
-// Players a little better than the team's own, priced by their overall.
-void offerAgents(World& world, FeedBox& box) {
+// Players a little better than a new team's, priced by their overall. The offer has a chance of its own, so that news
+// after a game changes nothing else that chance decides.
+void offerAgents(World& world, const Team& team, FeedBox& box) {
     FeedEntry& entry =
         post(world, box, FeedKind::FreeAgents, "스카우트", "쓸 만한 자유계약 선수를 찾았습니다. 데려올까요?");
+    Random chance(static_cast<std::uint64_t>(world.now) ^ (static_cast<std::uint64_t>(team.id) << 32U) ^
+                  static_cast<std::uint64_t>(entry.feedNo));
     for (int i = 0; i < kAgents; ++i) {
-        const Card& card = drawCard(world, {.minOverall = 58 + 4 * i, .maxOverall = 64 + 4 * i});
+        const Card& card = catalogue(world).draw(chance, {.minOverall = 58 + 4 * i, .maxOverall = 64 + 4 * i});
         entry.agents.push_back({card.id, card.overall * kApPerOverall});
     }
 }
@@ -90,7 +93,7 @@ void afterGame(World& world, const GamePlayed& played) {
         case 2:
             post(world, box, FeedKind::Shop, "장비 담당", "새 장비가 들어왔습니다. 상점의 구단 물품을 살펴보세요.");
             break;
-        default: offerAgents(world, box); break;
+        default: offerAgents(world, played.team, box); break;
     }
 }
 

@@ -416,9 +416,10 @@ Json showWinners(World& world, Team& me, const Request& request) {
             {"winners", found == honours.winners.end() ? Json::array() : Json(found->second)}};
 }
 
+// Read as it stands: the main screen does not wait for the ladder's computer-run teams to play.
 void addLadderInfo(World& world, const MainSummary& summary) {
-    settleLadder(world);
     const LadderEntrant* entrant = entrantOf(world, summary.team);
+    if (!entrant || !world.find<LadderSeason>(0)) return;
     const bool prize = entrant && entrant->prizeSeasonNo != 0;
     if (!prize && !hasJoined(world, entrant)) return;
     summary.info.set("ladderInfo", MainLadderInfo{prize ? entrant->prizeRank : rankOf(world, *entrant), entrant->point,
