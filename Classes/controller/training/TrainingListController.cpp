@@ -39,11 +39,6 @@ const char* categoryOf(const Player& player) {
     return player.isFielder() ? "f" : "p";
 }
 
-Node* listContent(Node* list) {
-    auto* scroll = dynamic_cast<ClippingScrollNode*>(list);
-    return scroll ? scroll->getScrollChild() : nullptr;
-}
-
 }  // namespace
 
 bool TrainingListRow::init(std::shared_ptr<TeamPlayer> player, int maxInstructCnt, bool isSelected) {
