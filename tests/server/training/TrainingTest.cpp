@@ -1,6 +1,9 @@
+#include "server/live/Games.h"
 #include "server/rules/Catalogue.h"
 #include "server/rules/Items.h"
 #include "server/rules/Roster.h"
+#include "server/rules/Squad.h"
+#include "server/rules/TeamMaker.h"
 #include "tests/support/server/ServerTest.h"
 
 namespace server {
@@ -164,6 +167,26 @@ TEST_F(TrainingTest, LevelPointsAreSpentOnTheOwnRatingsOnly) {
     EXPECT_EQ(trained["trContact"].asInt(), 2);
     EXPECT_EQ(trained["trSpeed"].asInt(), 1);
     EXPECT_EQ(playerNamed(batter).unspentPoints(), 0);
+}
+
+TEST_F(TrainingTest, GamesBringThePointsThatTrainingSpends) {
+    int regular = 0;
+    withTeam([&](World& world, Team& mine) {
+        Team& rival = makeComputerTeam(world, 58);
+        regular = rosterOf(world, mine).lineup.startings[0].playerId;
+        while (rosterOf(world, mine).player(regular).unspentPoints() < 2) {
+            Game game = playGame(world, {Squad(world, mine)}, {Squad(world, rival)},
+                                 {.type = GameType::League, .allowDraw = false, .watchable = false});
+            applyGame(world, game, mine, {.rotation = true});
+        }
+    });
+    const Player before = playerNamed(regular);
+    EXPECT_GT(before.tiredness, 0);
+    Fields points{{"contact", 0}, {"power", 2},    {"battingEye", 0}, {"speed", 0}, {"df", 0},
+                  {"control", 0}, {"movement", 0}, {"oslg", 0},       {"mt", 0},    {"stamina", 0}};
+    const Json trained = post(fmt::format("/roster/{}/train", regular), points);
+    EXPECT_EQ(trained["trPower"].asInt(), 2);
+    EXPECT_EQ(playerNamed(regular).unspentPoints(), before.unspentPoints() - 2);
 }
 
 TEST_F(TrainingTest, AnUpgradeIsPaidForWhetherOrNotItSucceeds) {

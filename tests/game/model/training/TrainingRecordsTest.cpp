@@ -40,6 +40,7 @@ TEST_F(InstructInfoTest, TheEarlyFinishCostsLessAsTimePasses) {
         int64_t left;
         std::optional<int> finishTimeUnit;
         int price;
+        int timeUnit = 60'000;
     };
     const Case cases[] = {
         {"cash, under one unit", std::nullopt, 10'000, 6, 2},
@@ -48,9 +49,10 @@ TEST_F(InstructInfoTest, TheEarlyFinishCostsLessAsTimePasses) {
         {"AP, 61 minutes", 2, 61 * kMinute, 6, 200},
         {"AP, 60 minutes", 2, 60 * kMinute, 6, 100},
         {"AP without a time unit", 2, 60 * kMinute, std::nullopt, 0},
+        {"cash with a time unit of 0", 1, 60 * kMinute, 6, 2, 0},
     };
     for (const Case& test : cases) {
-        const InstructInfo info = infoWith(60'000, 100, test.finishTimeUnit);
+        const InstructInfo info = infoWith(test.timeUnit, 100, test.finishTimeUnit);
         const InstructSlot slot = runningSlot(test.version, 1'000'000 + test.left);
         EXPECT_EQ(slot.isCashFinish(), test.version.value_or(1) == 1) << test.what;
         EXPECT_EQ(info.getFinishPrice(slot, 1'000'000), test.price) << test.what;
