@@ -1,5 +1,6 @@
 // From launch to the main screen, and the screens on the way.
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -8,6 +9,7 @@
 
 #include "bench/Bench.h"
 #include "engine/render/Renderer.h"
+#include "kiv/ui/UIManager.h"
 #include "tests/drive/Command.h"
 #include "tests/drive/Journey.h"
 #include "tests/drive/Session.h"
@@ -73,11 +75,15 @@ void install(const TempFolder& folder) {
 }
 
 // A later launch: the resources are there and the account logs in by itself. The logo's frames are left out, since
-// the logo takes as long as it is drawn to take however quick the game is.
+// the logo takes as long as it is drawn to take however quick the game is. The views are built while GL draws, so
+// their builds include what they send to GL.
 const Probe kLaunch("launch", [](Run& run) {
     const TempFolder folder;
     install(folder);
 
+    double longestBuild = 0;
+    UIManager::sharedManager()->setBuildTimer(
+        [&](const std::string&, double ms) { longestBuild = std::max(longestBuild, ms); });
     const double start = wallNowMs();
     drive::Session session(optionsFor(folder));
     session.openWindow();
@@ -88,7 +94,9 @@ const Probe kLaunch("launch", [](Run& run) {
     play(session, {"wait mainLayer"});
     const double mainShown = wallNowMs();
     session.checkDiagnostics();
+    UIManager::sharedManager()->setBuildTimer({});
     run.report("launch_ms", (mainShown - start) - (logoOver - logoShown), "ms");
+    run.report("view_build_max_ms.launch", longestBuild, "ms");
 });
 
 const ScreenProbe kLogin("login", {"include install"});
