@@ -1,4 +1,6 @@
+#include "server/rules/Catalogue.h"
 #include "server/rules/Items.h"
+#include "server/rules/Player.h"
 #include "server/rules/Roster.h"
 #include "server/rules/Team.h"
 #include "tests/support/server/ServerTest.h"
@@ -103,6 +105,25 @@ TEST_F(MarketTest, ATradeGivesUpItsPlayersForOneAndCanKeepAMonster) {
     fields["playerId1"] = std::to_string(reserves[2]);
     fields["playerId2"] = std::to_string(reserves[2]);
     EXPECT_EQ(send(POST, "/trade", fields).code, kInvalidParameter);
+
+    // A preserve item keeps a monster card on the team; the other card goes.
+    int monster = 0;
+    withTeam([&](World& world, Team& team) {
+        Roster& roster = rosterOf(world, team);
+        for (const Card& card : catalogue(world).cards()) {
+            if (card.type == CardType::Monster && !roster.find(card.id)) monster = card.id;
+        }
+        roster.players.push_back(newPlayer(world, cardOf(world, monster)));
+        addItem(world, team, "PRESERVE_TICKET");
+    });
+    fields["playerId1"] = std::to_string(monster);
+    fields["usePreserveItem"] = "true";
+    const Json kept = post("/trade", fields);
+    EXPECT_EQ(kept["preserveItemCnt"].asInt(), 0);
+    withTeam([&](World& world, Team& team) {
+        EXPECT_NE(rosterOf(world, team).find(monster), nullptr);
+        EXPECT_EQ(rosterOf(world, team).find(reserves[2]), nullptr);
+    });
 }
 
 TEST_F(MarketTest, APostingIsWonByTheHighestBidAndRefundedOtherwise) {
