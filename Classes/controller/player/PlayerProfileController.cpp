@@ -56,12 +56,6 @@ std::string quotedName(const Player& player) {
     return fmt::format("`{:02d} {}", player.year % 100, player.name);
 }
 
-// Outs as innings: 100 outs are 33.1.
-std::string formatInnings(int outs) {
-    if (outs % 3 == 0) return std::to_string(outs / 3);
-    return fmt::format("{:.1f}", outs / 3 + (outs % 3) * 0.1);
-}
-
 }  // namespace
 
 bool PlayerProfileController::init(NodeContext* ctx) {
@@ -181,6 +175,7 @@ void PlayerProfileController::setContextForSkill(NodeContext* ctx) {
     ctx->putInt("availableSkill1", 1);
     if (player.skill1) {
         ctx->putPtr("skill1", player.skill1.get());
+        ctx->putStr("skill1Title", player.skill1->title);
         ctx->putInt("existSkill1", 1);
         ctx->putHandler("skill1Handler", {this, [this] { showSkillInfo(1); }});
     } else {
@@ -190,6 +185,7 @@ void PlayerProfileController::setContextForSkill(NodeContext* ctx) {
     ctx->putInt("availableSkill2", 1);
     if (player.skill2) {
         ctx->putPtr("skill2", player.skill2.get());
+        ctx->putStr("skill2Title", player.skill2->title);
         ctx->putInt("existSkill2", 1);
         ctx->putHandler("skill2Handler", {this, [this] { showSkillInfo(2); }});
     } else {

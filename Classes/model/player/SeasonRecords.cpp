@@ -50,4 +50,9 @@ const RecordColumn& getHeadlineColumn(PlayerCategory category) {
     return category == PlayerCategory::PITCHER ? kPitEra : kBatAvg;
 }
 
+std::string formatInnings(int outs) {
+    if (outs % 3 == 0) return std::to_string(outs / 3);
+    return fmt::format("{}.{}", outs / 3, outs % 3);
+}
+
 }  // namespace dugout

@@ -30,5 +30,7 @@ struct RecordColumn {
 std::span<const RecordColumn> getRecordColumns(PlayerCategory category);
 // The earned-run average of pitchers, the batting average of fielders.
 const RecordColumn& getHeadlineColumn(PlayerCategory category);
+// Outs as baseball writes innings: 99 outs are "33", 100 are "33.1".
+std::string formatInnings(int outs);
 
 }  // namespace dugout

@@ -1,5 +1,7 @@
 // Looking at the player list, and players in the state that a profile deals with.
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "server/rules/Catalogue.h"
@@ -59,10 +61,28 @@ void givenFielders(Session& session, Args& args) {
     });
 }
 
+// "given special LEVEL": the best special fielder that the team lacks joins it at that level, before his skill.
+void givenSpecial(Session& session, Args& args) {
+    const int level = args.integer();
+    changeMyTeam(session, [&](server::World& world, server::Team& team) {
+        server::Roster& roster = server::rosterOf(world, team);
+        const auto& cards = server::catalogue(world).cards();
+        const auto card = std::find_if(cards.rbegin(), cards.rend(), [&](const server::Card& each) {
+            return each.type == server::CardType::Special && !each.isPitcher() && !roster.find(each.id);
+        });
+        if (card == cards.rend()) throw Failure("there is no such card");
+        server::Player player = server::newPlayer(world, *card);
+        player.lv = level;
+        player.skills.clear();
+        roster.players.push_back(player);
+    });
+}
+
 const Command kCommands[] = {
     {"rows", expectRows},
     {"given worn", givenWorn},
     {"given fielders", givenFielders},
+    {"given special", givenSpecial},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "model/TeamRoster.h"
 #include "model/player/PlayerFilter.h"
 #include "model/player/PlayerListOption.h"
+#include "model/player/SeasonRecords.h"
 #include "tests/support/game/ModelTest.h"
 
 namespace dugout {
@@ -100,6 +101,12 @@ TEST_F(PlayerListTest, AFilterPassesByBucketAndAnEmptyGroupPassesNobody) {
     EXPECT_FALSE(filter.check(player, 70));
     filter.setPlayerType(PlayerType::NORMAL);
     EXPECT_TRUE(filter.check(player, 70));
+}
+
+TEST_F(PlayerListTest, InningsCountWholeOnesAndThirds) {
+    for (const auto& [outs, innings] : {std::pair{99, "33"}, {100, "33.1"}, {101, "33.2"}, {0, "0"}, {2, "0.2"}}) {
+        EXPECT_EQ(formatInnings(outs), innings) << outs;
+    }
 }
 
 }  // namespace
