@@ -104,6 +104,7 @@ protected:
         ctx.putStr("teamCode", KivUtils::toUpper(player_->teamCode));
         ctx.putStr("name", PlayerUtils::getFullName(*player_));
         ctx.putStr("pos", player_->getPosStr());
+        ctx.putStr("posName", player_->getPosName());
         ctx.putInt("isNew", player_->isNew());
         ctx.putInt("priority", kRowPriority);
         ctx.putHandler("touchHandler", {this, [this] { onTouch_(player_, this); }});

@@ -19,6 +19,7 @@ void putScoutedPlayer(NodeContext& ctx, const Player& player) {
     ctx.putPtr("player", const_cast<Player*>(&player));
     ctx.putInt("playerType", static_cast<int>(player.playerType));
     ctx.putStr("pos", player.getPosStr());
+    ctx.putStr("posName", player.getPosName());
     ctx.putStr("name", PlayerUtils::getFullName(player, kShortName));
     const int overall = player.getOverall(StatType::CURRENT);
     ctx.putInt("overall", overall);
