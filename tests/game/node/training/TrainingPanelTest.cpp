@@ -101,6 +101,35 @@ TEST_F(TrainingPanelTest, UnsavedPointsAreTakenBackOnEveryWayOut) {
     EXPECT_EQ(shared->training.speed, 1);
 }
 
+TEST_F(TrainingPanelTest, ResetNeedsTrainingAndUpgradeNeedsRoomForIt) {
+    struct Case {
+        const char* what;
+        std::function<void(TeamPlayer&)> make;
+        bool reset, upgrade;
+    };
+    const Case cases[] = {
+        {"trained", [](TeamPlayer&) {}, true, true},
+        {"untrained", [](TeamPlayer& player) { player.training = {}; }, false, true},
+        {"fully upgraded", [](TeamPlayer& player) { player.upgradeCnt = GameConstant::maxUpgradeCnt; }, true, false},
+        {"season card with its buff",
+         [](TeamPlayer& player) {
+             player.playerType = PlayerType::SEASON;
+             player.seasonBufStat = 3;
+         },
+         true, false},
+    };
+    for (const Case& test : cases) {
+        shared = std::make_shared<TeamPlayer>(Replies::fielder(1));
+        shared->lv = 5;
+        shared->training.power = 1;
+        test.make(*shared);
+        TrainingPanel* panel = open();
+        EXPECT_EQ(button(panel, "초기화")->isEnabled(), test.reset) << test.what;
+        EXPECT_EQ(button(panel, "강화")->isEnabled(), test.upgrade) << test.what;
+        panel->removeFromParent();
+    }
+}
+
 TEST_F(TrainingPanelTest, BarsRunFromThirtyToTheHighestRating) {
     GameConstant::maxStat = 130;
     EXPECT_FLOAT_EQ(TrStatSlot::getStatWidthRatio(80), 0.5F);
