@@ -5,7 +5,9 @@
 #include "api/GameApi.h"
 #include "controller/league/LeagueController.h"
 #include "controller/league/LeaguePlayerRankController.h"
+#include "controller/market/ScoutingReportController.h"
 #include "controller/market/ShopController.h"
+#include "controller/market/TradeController.h"
 #include "controller/team/AchievementController.h"
 #include "controller/team/PlayerChangeController.h"
 #include "controller/team/TeamInfoController.h"
@@ -350,6 +352,8 @@ void FeedNode::processLink(const JSONNode& reply) {
     const auto& link = getData<LinkFeedData>();
     const std::string& loc = link.linkLoc;
     if (loc == "TEAM_INFO") return TeamInfoController::changeView(reply);
+    if (loc == "SCOUTING") return ScoutingReportController::changeView(reply);
+    if (loc == "TRADE") return TradeController::changeView(reply);
     if (loc == "ROSTER" || loc == "FIELDER_ROSTER")
         return TeamRosterController::changeView(reply, PlayerCategory::FIELDER, link.linkData);
     if (loc == "PITCHER_ROSTER") return TeamRosterController::changeView(reply, PlayerCategory::PITCHER, link.linkData);
