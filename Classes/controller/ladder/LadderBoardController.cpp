@@ -169,7 +169,7 @@ Node* LadderLeaderboardController::makePageButton(bool down) {
 
 void LadderLeaderboardController::onPageBtnClick() {
     GameApi::getLadderLeaderboard(leaderboard_->group->ladderGroupCode, leaderboard_->page == 1 ? 2 : 1,
-                                  {this, &LadderLeaderboardController::changeView})
+                                  {this, &LadderLeaderboardController::processLeaderboard})
         .send();
 }
 
@@ -179,7 +179,8 @@ void LadderLeaderboardController::setLadderViewData(LadderViewData& viewData) {
 }
 
 void LadderLeaderboardController::onGroupSelected(std::shared_ptr<LadderGroup> group) {
-    GameApi::getLadderLeaderboard(group->ladderGroupCode, 1, {this, &LadderLeaderboardController::changeView}).send();
+    GameApi::getLadderLeaderboard(group->ladderGroupCode, 1, {this, &LadderLeaderboardController::processLeaderboard})
+        .send();
 }
 
 // The jump-up board

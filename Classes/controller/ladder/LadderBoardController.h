@@ -64,6 +64,7 @@ protected:
     void onGroupSelected(std::shared_ptr<LadderGroup> group) override;
 
 private:
+    void processLeaderboard(const JSONNode& reply) { changeView(reply); }
     void onPageBtnClick();
     Node* makePageButton(bool down);
 

@@ -137,7 +137,7 @@ private:
         listType_ = listType;
         const LadderMainInfo& info = *getInfo();
         if (listType == kDefences && info.isProtected) {
-            fillContainer(findNode(kContentTag), "ladderMain_shield");
+            resetContentNode("ladderMain_shield", nullptr);
             return;
         }
         NodeContext ctx;
@@ -146,16 +146,20 @@ private:
         ctx.putInt("touchPriority", kRowTouchPriority);
         if (listType == kTopTeams) {
             ctx.putInt("isEmpty", info.rankTeams.empty());
-            fillContainer(findNode(kContentTag), "ladderMain_top10", &ctx);
+            resetContentNode("ladderMain_top10", &ctx);
             fillList(findNode(kListTag), info.rankTeams, [this](const auto& team) { return makeTopSlot(*team); });
         } else {
             const auto& games = listType == kAttacks ? info.atkGames : info.defGames;
             ctx.putInt("isEmpty", games.empty());
             ctx.putInt("isDefence", listType == kDefences);
-            fillContainer(findNode(kContentTag), "ladderMain_game", &ctx);
+            resetContentNode("ladderMain_game", &ctx);
             fillList(findNode(kListTag), games, [this](const auto& game) { return makeGameSlot(*game); });
         }
         if (savedScroll_) savedScroll_.restore(findNode(kListTag));
+    }
+
+    void resetContentNode(const std::string& name, NodeContext* ctx) {
+        fillContainer(findNode(kContentTag), name, ctx);
     }
 
     // The own team's row opens nothing.
