@@ -202,10 +202,10 @@ bool PaidFeedDataNode::init(FeedNode* entry, std::string confirm) {
     ctx.putInt("priority", FeedNode::getPriorityForDataNode());
     ctx.putStr("buttonLabel", entry_->getData<PaidButtonFeedData>().buttonLabel);
     ctx.putHandler("buttonHandler", {this, [this] {
-                       NodeContext price;
-                       price.putIntAsStr("cash", entry_->getData<PaidButtonFeedData>().cash);
-                       UIConfirmPopup::popup(confirm_, {this, &PaidFeedDataNode::onConfirm}, &price);
-                   }});
+                                         NodeContext price;
+                                         price.putIntAsStr("cash", entry_->getData<PaidButtonFeedData>().cash);
+                                         UIConfirmPopup::popup(confirm_, {this, &PaidFeedDataNode::onConfirm}, &price);
+                                     }});
     applyInto(this, "feed_buttonContainer", ctx);
     return true;
 }
