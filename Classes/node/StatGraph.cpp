@@ -6,6 +6,7 @@
 
 #include "engine/render/Primitives.h"
 #include "kiv/ui/FactoryRegister.h"
+#include "model/Player.h"
 
 namespace dugout {
 namespace {
@@ -27,6 +28,13 @@ void StatGraph::setStats(const std::array<int, kStatCount>& stats) {
         fan_[i + 1] = center + Vec2{std::sin(clockwise), std::cos(clockwise)} * (radius * share);
     }
     fan_.back() = fan_[1];
+}
+
+void StatGraph::setStats(const Player& player, StatType type) {
+    std::array<int, kStatCount> stats{};
+    const auto fields = player.getCategoryStats();
+    for (size_t i = 0; i < stats.size() && i < fields.size(); ++i) stats[i] = player.getStat(fields[i].member, type);
+    setStats(stats);
 }
 
 void StatGraph::draw() {

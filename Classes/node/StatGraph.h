@@ -4,8 +4,11 @@
 #include <span>
 
 #include "engine/scene/Node.h"
+#include "model/PlayerTypes.h"
 
 namespace dugout {
+
+struct Player;
 
 // Five ratings as a pentagon: the first points up, the others follow clockwise.
 class StatGraph : public Node {
@@ -19,6 +22,8 @@ public:
         : maxStat_(maxStat), color_(color), borderColor_(borderColor), borderWidth_(borderWidth) {}
 
     void setStats(const std::array<int, kStatCount>& stats);
+    // The five ratings of the player's category.
+    void setStats(const Player& player, StatType type);
     std::span<const Vec2> getVertices() const { return std::span(fan_).subspan(1, kStatCount); }
 
     void draw() override;

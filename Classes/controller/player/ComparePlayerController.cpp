@@ -71,14 +71,7 @@ void ComparePlayerController::onViewChanged() {
     showRecords(kRecord1ContainerTag, *player1_);
     showRecords(kRecord2ContainerTag, *player2_);
     for (const auto& [tag, player] : {std::pair{kStatGraph1Tag, player1_}, {kStatGraph2Tag, player2_}}) {
-        auto* graph = findNode<StatGraph>(tag);
-        if (!graph) continue;
-        std::array<int, StatGraph::kStatCount> stats{};
-        const auto fields = player->getCategoryStats();
-        for (size_t i = 0; i < stats.size() && i < fields.size(); ++i) {
-            stats[i] = player->getStat(fields[i].member, StatType::NATIVE);
-        }
-        graph->setStats(stats);
+        if (auto* graph = findNode<StatGraph>(tag)) graph->setStats(*player, StatType::NATIVE);
     }
 }
 

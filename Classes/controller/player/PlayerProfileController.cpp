@@ -236,13 +236,7 @@ void PlayerProfileController::updatePlayerRecord() {
 }
 
 void PlayerProfileController::updateStatGraph() {
-    auto* graph = findNode<StatGraph>(kStatGraphTag);
-    if (!graph) return;
-    std::array<int, StatGraph::kStatCount> stats{};
-    const auto fields = player_->getCategoryStats();
-    for (size_t i = 0; i < stats.size() && i < fields.size(); ++i)
-        stats[i] = player_->getStat(fields[i].member, StatType::CURRENT);
-    graph->setStats(stats);
+    if (auto* graph = findNode<StatGraph>(kStatGraphTag)) graph->setStats(*player_, StatType::CURRENT);
 }
 
 bool PlayerProfileController::isReleasable() const {
