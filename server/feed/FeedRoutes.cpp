@@ -46,7 +46,9 @@ struct FeedBox {
     std::vector<FeedEntry> entries;
     /// Games since the last message, so that not every game brings one.
     int games = 0;
-    FIELDS(id, lastNo, entries, games)
+    /// The scouts' offer after a league game, which the league shows before it goes on.
+    bool leagueNews = false;
+    FIELDS(id, lastNo, entries, games, leagueNews)
 };
 
 constexpr int kGamesPerMessage = 1;
@@ -93,7 +95,10 @@ void afterGame(World& world, const GamePlayed& played) {
         case 2:
             post(world, box, FeedKind::Shop, "장비 담당", "새 장비가 들어왔습니다. 상점의 구단 물품을 살펴보세요.");
             break;
-        default: offerAgents(world, played.team, box); break;
+        default:
+            offerAgents(world, played.team, box);
+            box.leagueNews = played.game.type == GameType::League;
+            break;
     }
 }
 
@@ -177,6 +182,12 @@ Json reply(World& world, Team& me, const Request& request) {
     return reply;
 }
 
+void showAfterLeagueGame(World& world, const LeagueFeedsDue& due) {
+    FeedBox& box = world.of<FeedBox>(due.team.id);
+    if (!std::exchange(box.leagueNews, false)) return;
+    due.feeds = feedsJson(world, box);
+}
+
 void countForLadder(World& world, const LadderFeedCount& count) {
     count.count = unread(world.of<FeedBox>(count.team.id));
 }
@@ -188,6 +199,7 @@ void countForLeague(World& world, const LeagueFeedCount& count) {
 const Listen games{afterGame};
 const Listen ladderCount{countForLadder};
 const Listen leagueCount{countForLeague};
+const Listen leagueNews{showAfterLeagueGame};
 
 const Routes routes{
     {GET, "/feeds", showFeeds},
