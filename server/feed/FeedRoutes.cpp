@@ -4,6 +4,7 @@
 #include "server/http/Routes.h"
 #include "server/ladder/LadderEvents.h"
 #include "server/league/LeagueEvents.h"
+#include "server/league/Season.h"
 #include "server/live/Games.h"
 #include "server/rules/Catalogue.h"
 #include "server/rules/Reward.h"
@@ -182,10 +183,12 @@ Json reply(World& world, Team& me, const Request& request) {
     return reply;
 }
 
+// The news does not hold up the season's titles and post-season, which come first.
 void showAfterLeagueGame(World& world, const LeagueFeedsDue& due) {
     FeedBox& box = world.of<FeedBox>(due.team.id);
     if (!std::exchange(box.leagueNews, false)) return;
-    due.feeds = feedsJson(world, box);
+    const Season* season = world.find<Season>(due.team.id);
+    if (season && season->stage == SeasonStage::Ready) due.feeds = feedsJson(world, box);
 }
 
 void countForLadder(World& world, const LadderFeedCount& count) {
