@@ -1,4 +1,5 @@
 #include "api/GameApi.h"
+#include "controller/feed/ClubHouseController.h"
 #include "controller/league/LeaguePlayerRankController.h"
 #include "model/Item.h"
 #include "model/league/League.h"
@@ -13,6 +14,9 @@ public:
         putBtnHandler("mbLeagueRosterBtn", {this, &LeagueMenuController::onRosterBtnClick});
         putBtnHandler("mbLeagueScheduleBtn", &LeagueMenuController::onScheduleBtnClick);
         putBtnHandler("mbLeagueRankBtn", &LeagueMenuController::onRankBtnClick);
+        putBtnHandler("mbClubHouseBtn", {this, [this] {
+                                             GameApi::getFeeds({this, &ClubHouseController::changeView}).send();
+                                         }});
         useMainBack();
         useCenterButtons("leagueMenu");
         return true;
