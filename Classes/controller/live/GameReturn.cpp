@@ -3,6 +3,7 @@
 #include "api/GameApi.h"
 #include "controller/feed/ClubHouseController.h"
 #include "controller/league/LeagueController.h"
+#include "controller/tournament/TournamentController.h"
 
 namespace dugout {
 
@@ -11,6 +12,7 @@ std::vector<GameReturn>& GameReturn::table() {
     static auto* lines = new std::vector<GameReturn>{
         {"LEAGUE", &GameApi::getCurrentLeague, &LeagueController::changeView, &LeagueController::changeView},
         {"LADDER", &GameApi::getFeeds, &ClubHouseController::changeView},
+        {"TOURNAMENT", &GameApi::getTournament, &TournamentController::changeView},
     };
     return *lines;
 }

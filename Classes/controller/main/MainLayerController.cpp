@@ -9,6 +9,7 @@
 #include "controller/market/ShopController.h"
 #include "controller/team/AchievementController.h"
 #include "controller/team/TeamInfoController.h"
+#include "controller/tournament/TournamentController.h"
 #include "core/GameContext.h"
 #include "kiv/node/Button.h"
 #include "kiv/popup/UIAlertPopup.h"
@@ -154,6 +155,7 @@ void MainLayerController::bindButtons() {
     bindRequest("matchBtn", &GameApi::getCurrentLadder, &LadderController::changeView);
 
     // Tournament
+    bindRequest("tournamentBtn", &GameApi::getTournament, &TournamentController::changeView);
 
     // Clan
 

@@ -1,0 +1,89 @@
+#include "api/GameApi.h"
+#include "controller/tournament/TournamentController.h"
+#include "controller/tournament/TournamentPopups.h"
+#include "core/GameContext.h"
+#include "kiv/popup/UIAlertPopup.h"
+#include "kiv/popup/UIConfirmPopup.h"
+#include "kiv/util/KivUtils.h"
+#include "model/Team.h"
+#include "model/tournament/TournamentInfo.h"
+
+namespace dugout {
+namespace {
+
+void alert(const std::string& layout) {
+    UIAlertPopup::create(layout, MenuHandler([](Node*) { Popup::hideTopMost(); }));
+}
+
+// The coming tournament; while an application phase is open the team applies from here.
+class TournamentApplyController : public TournamentController {
+public:
+    bool init(NodeContext* ctx) override {
+        info_ = ctx->getSmartPtr<TmApplyInfo>("info");
+        if (!info_ || !TournamentController::init(ctx)) return false;
+        const Tournament& tm = *info_->tm;
+        ctx->putSmartPtr("tm", info_->tm);
+        ctx->putIntAsStr("year", tm.year);
+        ctx->putIntAsStr("no", tm.no);
+        ctx->putStr("tmTypeCode", tm.tmTypeCode);
+        ctx->putStr("condDescr", info_->condDescr);
+        ctx->putStr("applyAp", KivUtils::addCommas(info_->applyAp));
+        ctx->putIntAsStr("applyTicketCnt", info_->applyTicketCnt);
+        ctx->putIntAsStr("currTeamCnt", info_->currTeamCnt);
+        ctx->putIntAsStr("maxTeamCnt", tm.getMaxTeamCnt());
+        ctx->putIntAsStr("roundPeriodMinute", tm.roundPeriod / 60);
+        if (tm.getStatus(GameContext::getInstance()->getTime()) == Tournament::Status::FIRST_APPLY_WAIT) {
+            ctx->putInt("isNextTournament", 1);
+            ctx->putStr("tmDateStr", tm.dateStr);
+        }
+        ctx->putHandler("ruleBtnHandler", {this, [this] { TournamentRuleInfoPopup::create(info_->ruleDescr); }});
+        ctx->putHandler("rewardInfoBtnHandler",
+                        {this, [this] { TournamentRewardInfoPopup::create(info_->tm, info_->rewardDescr); }});
+        putBtnHandler("mbTournamentApplyBtn", &TournamentApplyController::onApplyBtnClick);
+        if (info_->applyTime) useRightButton("tournamentApplyBtn");
+        return true;
+    }
+
+private:
+    void onApplyBtnClick() {
+        UIConfirmPopup::popup("tournamentApplyConfirm", {this, &TournamentApplyController::onApplyConfirm});
+    }
+
+    void onApplyConfirm() {
+        Popup::hideTopMost();
+        GameApi::applyTournament(
+            {this, &TournamentApplyController::processApply, &TournamentApplyController::processError})
+            .send();
+    }
+
+    void processApply(const JSONNode& reply) {
+        const std::string status = reply["applyStatus"].asString();
+        if (status == "WAIT") {
+            TournamentApplyPopup::create(reply["checkDelay"].asInt());
+        } else if (status == "SUCCESS") {
+            GameContext::getInstance()->updateTeam(std::make_shared<Team>(reply["team"]), false);
+            changeView(reply);
+        } else if (status == "FAILED") {
+            // The same as when the wait ends so: the place was not had.
+            alert("tournamentApplyFinishedPopup");
+        }
+    }
+
+    bool processError(const std::string& resultCode, const JSONNode&) override {
+        if (resultCode == "CANNOT_TOURNAMENT_APPLY") {
+            alert("cannotTournamentApplyPopup");
+        } else if (resultCode == "EXCEED_TOURNAMENT_TEAM_LIMIT" || resultCode == "NOT_TOURNAMENT_APPLY_TIME") {
+            alert("tournamentApplyFinishedPopup");
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    std::shared_ptr<TmApplyInfo> info_;
+};
+
+const ControllerRegister<TournamentApplyController> kRegister("TournamentApplyController");
+
+}  // namespace
+}  // namespace dugout

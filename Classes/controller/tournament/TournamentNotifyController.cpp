@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <string>
+
+#include "api/GameApi.h"
+#include "controller/tournament/TournamentController.h"
+#include "core/GameContext.h"
+#include "kiv/util/KivUtils.h"
+#include "kiv/util/NodeUtils.h"
+#include "model/Tournament.h"
+#include "node/Countdown.h"
+#include "util/ListUtils.h"
+
+namespace dugout {
+namespace {
+
+constexpr int kMentContainerTag = 20342;
+
+int64_t seconds(int count) {
+    return int64_t{count} * 1000;
+}
+
+// The phase of the tournament's timetable and the time to its end. When a phase ends the banner either moves on to the
+// next round's play or has the whole screen reloaded.
+class TournamentNotifyController : public KivController, public ApiCallbackProtocol {
+public:
+    bool init(NodeContext* ctx) override {
+        tm_ = ctx->getSmartPtr<Tournament>("tm");
+        if (!tm_) return false;
+        ctx->putInt("mentContainerTag", kMentContainerTag);
+        resetStatus();
+        return true;
+    }
+
+    void onViewChanged() override {
+        refresh();
+        if (endTime_ > 0)
+            countdown_ = Countdown::attach(this, endTime_, {this, &TournamentNotifyController::onTick},
+                                           {this, &TournamentNotifyController::onPhaseEnd});
+    }
+
+private:
+    void resetStatus() {
+        const int64_t now = GameContext::getInstance()->getTime();
+        status_ = tm_->getStatus(now);
+        roundNo_ = tm_->getRoundNo(now);
+        endTime_ = endTimeOf(status_);
+    }
+
+    int64_t endTimeOf(Tournament::Status status) const {
+        switch (status) {
+            using enum Tournament::Status;
+            case FIRST_APPLY_WAIT: return tm_->totalStartDate;
+            case FIRST_APPLY: return tm_->totalStartDate + seconds(tm_->firstApplyPeriod);
+            case SECOND_APPLY_WAIT: return tm_->baseDate - seconds(tm_->secondApplyTime);
+            case SECOND_APPLY: return tm_->baseDate;
+            case PLAYING:
+                return tm_->baseDate + (roundNo_ - 1) * seconds(tm_->roundPeriod) + seconds(tm_->playingPeriod);
+            case ROUND_END: return tm_->baseDate + roundNo_ * seconds(tm_->roundPeriod);
+            case REWARD:
+            case FINISHED: return 0;
+        }
+        return 0;
+    }
+
+    int64_t timeLeft() const { return std::max<int64_t>(endTime_ - GameContext::getInstance()->getTime(), 0); }
+
+    void onTick(int64_t) { refresh(); }
+
+    void onPhaseEnd() {
+        resetStatus();
+        if (status_ == Tournament::Status::PLAYING && endTime_ > 0) {
+            countdown_->setEnd(endTime_);
+            refresh();
+            return;
+        }
+        GameApi::getTournament({this, &TournamentNotifyController::processTournament}).send();
+    }
+
+    void processTournament(const JSONNode& reply) { TournamentController::changeView(reply); }
+
+    std::string roundName() const {
+        if (roundNo_ == tm_->maxRoundNo) return "final";
+        if (tm_->maxRoundNo == roundNo_ + 1) return "semiFinal";
+        return std::to_string(tm_->getMaxSlotNo(roundNo_ + 1));
+    }
+
+    void refresh() {
+        Node* container = getParent() ? NodeUtils::findNode<Node>(getParent(), kMentContainerTag) : nullptr;
+        if (!container) return;
+        NodeContext ctx;
+        ctx.putStr("status", Tournament::getStatusName(status_));
+        ctx.putStr("remainTime", KivUtils::getRemainTimeStr(endTime_ > 0 ? timeLeft() : 0, "%02d:%02d:%02d"));
+        if (status_ == Tournament::Status::ROUND_END) ctx.putStr("round", roundName());
+        fillContainer(container, "tournamentNotify_ment", &ctx);
+    }
+
+    std::shared_ptr<Tournament> tm_;
+    Tournament::Status status_ = Tournament::Status::FIRST_APPLY_WAIT;
+    int roundNo_ = 0;
+    int64_t endTime_ = 0;
+    Countdown* countdown_ = nullptr;
+};
+
+const ControllerRegister<TournamentNotifyController> kRegister("TournamentNotifyController");
+
+}  // namespace
+}  // namespace dugout

@@ -1,0 +1,282 @@
+#include "server/tournament/Cup.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "server/base/World.h"
+#include "server/live/Games.h"
+#include "server/rules/Roster.h"
+#include "server/rules/TeamMaker.h"
+
+namespace server {
+namespace {
+
+constexpr int kFinalVotesLow = 20, kFinalVotesHigh = 300;
+
+Time seconds(int count) {
+    return Time{count} * kSecond;
+}
+
+// Zones that are whole hours off, which ours are.
+Time midnightOf(Time time) {
+    return time - time % kHour - Date(time).hour * kHour;
+}
+
+int slotsPerHalf(const CupTuning& tuning, int roundNo) {
+    return 1 << (tuning.maxRoundNo - roundNo);
+}
+
+void restAll(Roster& roster) {
+    for (Player& player : roster.players) player.tiredness = player.spState = player.injuryState = 0;
+}
+
+void startCup(World& world, Cup& cup) {
+    const CupTuning& tuning = world.tuning<CupTuning>();
+    Time base = midnightOf(world.now) + tuning.startHour * kHour;
+    Cup next{.id = cup.id, .no = cup.no + 1, .baseDate = base, .computerIds = cup.computerIds};
+    while (next.totalEndDate(tuning) <= world.now) next.baseDate += kDay;
+    next.year = Date(next.baseDate).year;
+    cup = std::move(next);
+}
+
+void refund(World& world, CupEntry& entry) {
+    Team& team = teamOf(world, entry.teamId);
+    earn(team, std::exchange(entry.paid, {}));
+    ticketsOf(world, team).value += std::exchange(entry.ticketsPaid, 0);
+}
+
+void placeApplicants(World& world, Cup& cup) {
+    const CupTuning& tuning = world.tuning<CupTuning>();
+    for (CupEntry& entry : cup.entries) {
+        if (entry.placed || entry.failed || world.now < entry.placeAt) continue;
+        if (world.now < cup.baseDate && cup.placedCount() < tuning.teamCount()) {
+            entry.placed = true;
+        } else {
+            entry.failed = true;
+            refund(world, entry);
+        }
+    }
+}
+
+std::vector<int> computerTeams(World& world, Cup& cup, int wanted) {
+    const CupTuning& tuning = world.tuning<CupTuning>();
+    while (static_cast<int>(cup.computerIds.size()) < wanted) {
+        const int strength = tuning.strength + tuning.strengthStep * static_cast<int>(cup.computerIds.size() % 16);
+        cup.computerIds.push_back(makeComputerTeam(world, strength).id);
+    }
+    return {cup.computerIds.begin(), cup.computerIds.begin() + wanted};
+}
+
+void drawBracket(World& world, Cup& cup) {
+    const CupTuning& tuning = world.tuning<CupTuning>();
+    std::vector<int> teamIds;
+    for (const CupEntry& entry : cup.entries) {
+        if (entry.placed) teamIds.push_back(entry.teamId);
+    }
+    for (const int id : computerTeams(world, cup, tuning.teamCount() - static_cast<int>(teamIds.size()))) {
+        restAll(rosterOf(world, teamOf(world, id)));
+        teamIds.push_back(id);
+    }
+    world.random.shuffle(teamIds);
+    const int half = tuning.teamCount() / 2;
+    for (int i = 0; i < static_cast<int>(teamIds.size()); ++i) {
+        cup.slots.push_back({.roundNo = 1, .side = i / half, .slotNo = i % half + 1, .teamId = teamIds[i]});
+    }
+}
+
+CupSlot& slotAt(Cup& cup, int roundNo, int side, int slotNo) {
+    return const_cast<CupSlot&>(*cup.slot(roundNo, side, slotNo));
+}
+
+void playPair(World& world, Cup& cup, int roundNo, CupSlot& first, CupSlot& second) {
+    const CupTuning& tuning = world.tuning<CupTuning>();
+    const bool isFinal = roundNo == tuning.maxRoundNo;
+    Team& home = teamOf(world, first.teamId);
+    Team& away = teamOf(world, second.teamId);
+    const bool watched = isFinal || !home.computer || !away.computer;
+    const Squad hosts(world, home), visitors(world, away);
+    Game game = playGame(world, {.squad = hosts}, {.squad = visitors},
+                         {.type = GameType::Tournament, .allowDraw = false, .watchable = watched});
+    for (Team* team : {&home, &away}) {
+        if (!team->computer) applyGame(world, game, *team, {.rotation = true});
+    }
+    first.score = game.home.runs;
+    second.score = game.away.runs;
+    const bool homeWon = game.isWonBy(home.id);
+    first.status = homeWon ? "WIN" : "LOSE";
+    second.status = homeWon ? "LOSE" : "WIN";
+    for (Team* team : {&home, &away}) {
+        if (team->computer) continue;
+        CupEntry* entry = cup.placedEntryOf(team->id);
+        if (!entry) continue;
+        entry->lastGameId = storeGame(world, game, {"tournament", team->id});
+        entry->lastGameSeen = false;
+    }
+    if (isFinal) {
+        cup.finalGameId = storeGame(world, game, {"tournamentFinal", 0});
+        return;
+    }
+
+    const CupSlot& winner = homeWon ? first : second;
+    const bool toFinal = roundNo + 1 == tuning.maxRoundNo;
+    CupSlot next{.roundNo = roundNo + 1,
+                 .side = winner.side,
+                 .slotNo = toFinal ? winner.side + 1 : (winner.slotNo + 1) / 2,
+                 .teamId = winner.teamId};
+    if (toFinal) next.pollCnt = world.random.between(kFinalVotesLow, kFinalVotesHigh);
+    cup.slots.push_back(next);
+}
+
+void playRound(World& world, Cup& cup, int roundNo) {
+    const CupTuning& tuning = world.tuning<CupTuning>();
+    if (roundNo == tuning.maxRoundNo) {
+        playPair(world, cup, roundNo, slotAt(cup, roundNo, 0, 1), slotAt(cup, roundNo, 1, 2));
+    } else {
+        for (int side = 0; side < 2; ++side) {
+            for (int no = 1; no < slotsPerHalf(tuning, roundNo); no += 2) {
+                playPair(world, cup, roundNo, slotAt(cup, roundNo, side, no), slotAt(cup, roundNo, side, no + 1));
+            }
+        }
+    }
+    cup.roundsPlayed = roundNo;
+}
+
+}  // namespace
+
+Time Cup::totalStartDate(const CupTuning& tuning) const {
+    return baseDate - seconds(tuning.firstApplyTime);
+}
+
+Time Cup::totalEndDate(const CupTuning& tuning) const {
+    return roundStart(tuning, tuning.maxRoundNo + 1) + seconds(tuning.rewardPeriod);
+}
+
+Time Cup::roundStart(const CupTuning& tuning, int round) const {
+    return baseDate + (round - 1) * seconds(tuning.roundPeriod);
+}
+
+CupPhase Cup::phase(const CupTuning& tuning, Time now) const {
+    using enum CupPhase;
+    if (now < totalStartDate(tuning)) return FirstApplyWait;
+    if (now >= totalEndDate(tuning)) return Finished;
+    if (now < baseDate) {
+        if (now >= baseDate - seconds(tuning.secondApplyTime)) return SecondApply;
+        return now < totalStartDate(tuning) + seconds(tuning.firstApplyPeriod) ? FirstApply : SecondApplyWait;
+    }
+    const Time elapsed = now - baseDate;
+    if (elapsed / seconds(tuning.roundPeriod) >= tuning.maxRoundNo) return Reward;
+    return elapsed % seconds(tuning.roundPeriod) < seconds(tuning.playingPeriod) ? Playing : RoundEnd;
+}
+
+int Cup::roundNo(const CupTuning& tuning, Time now) const {
+    if (now < baseDate) return 0;
+    return static_cast<int>(std::min<Time>((now - baseDate) / seconds(tuning.roundPeriod) + 1, tuning.maxRoundNo));
+}
+
+CupEntry* Cup::entryOf(int teamId) {
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [&](const CupEntry& e) { return e.teamId == teamId; });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+CupEntry* Cup::placedEntryOf(int teamId) {
+    CupEntry* entry = entryOf(teamId);
+    return entry && entry->placed ? entry : nullptr;
+}
+
+int Cup::placedCount() const {
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [](const CupEntry& e) { return e.placed; }));
+}
+
+CupVote* Cup::voteOf(int teamId) {
+    const auto found = std::find_if(votes.begin(), votes.end(), [&](const CupVote& v) { return v.teamId == teamId; });
+    return found == votes.end() ? nullptr : &*found;
+}
+
+const CupSlot* Cup::slot(int round, int side, int slotNo) const {
+    for (const CupSlot& each : slots) {
+        if (each.roundNo == round && each.side == side && each.slotNo == slotNo) return &each;
+    }
+    return nullptr;
+}
+
+const CupSlot* Cup::firstSlotOf(int teamId) const {
+    for (const CupSlot& each : slots) {
+        if (each.roundNo == 1 && each.teamId == teamId) return &each;
+    }
+    return nullptr;
+}
+
+int Cup::lastRoundOf(int teamId, int maxRoundNo) const {
+    int last = 0;
+    for (const CupSlot& each : slots) {
+        if (each.teamId != teamId) continue;
+        last = std::max(last, each.roundNo == maxRoundNo && each.status == "WIN" ? maxRoundNo + 1 : each.roundNo);
+    }
+    return last;
+}
+
+int Cup::championId(int maxRoundNo) const {
+    for (const CupSlot& each : slots) {
+        if (each.roundNo == maxRoundNo && each.status == "WIN") return each.teamId;
+    }
+    return 0;
+}
+
+Cup& currentCup(World& world) {
+    const CupTuning& tuning = world.tuning<CupTuning>();
+    Cup& cup = world.of<Cup>();
+    if (cup.baseDate == 0 || world.now >= cup.totalEndDate(tuning)) startCup(world, cup);
+    placeApplicants(world, cup);
+    if (world.now >= cup.baseDate && cup.slots.empty()) drawBracket(world, cup);
+    while (cup.roundsPlayed < tuning.maxRoundNo &&
+           world.now >= cup.roundStart(tuning, cup.roundsPlayed + 1) + seconds(tuning.playingPeriod)) {
+        playRound(world, cup, cup.roundsPlayed + 1);
+    }
+    return cup;
+}
+
+void moveCup(World& world, Cup& cup, CupPhase phase, int roundNo, Time left) {
+    const CupTuning& tuning = world.tuning<CupTuning>();
+    const Time end = world.now + left;
+    switch (phase) {
+        using enum CupPhase;
+        case FirstApplyWait: cup.baseDate = end + seconds(tuning.firstApplyTime); break;
+        case FirstApply: cup.baseDate = end - seconds(tuning.firstApplyPeriod) + seconds(tuning.firstApplyTime); break;
+        case SecondApplyWait: cup.baseDate = end + seconds(tuning.secondApplyTime); break;
+        case SecondApply: cup.baseDate = end; break;
+        case Playing:
+            cup.baseDate = end - (roundNo - 1) * seconds(tuning.roundPeriod) - seconds(tuning.playingPeriod);
+            break;
+        case RoundEnd: cup.baseDate = end - roundNo * seconds(tuning.roundPeriod); break;
+        case Reward:
+        case Finished:
+            cup.baseDate = end - tuning.maxRoundNo * seconds(tuning.roundPeriod) - seconds(tuning.rewardPeriod);
+            break;
+    }
+    cup.year = Date(cup.baseDate).year;
+}
+
+TournamentSchedule cupSchedule(World& world, const Cup& cup) {
+    const CupTuning& tuning = world.tuning<CupTuning>();
+    const Date start(cup.baseDate);
+    return {.year = cup.year,
+            .no = cup.no,
+            .baseDate = cup.baseDate,
+            .totalStartDate = cup.totalStartDate(tuning),
+            .totalEndDate = cup.totalEndDate(tuning),
+            .firstApplyTime = tuning.firstApplyTime,
+            .firstApplyPeriod = tuning.firstApplyPeriod,
+            .secondApplyTime = tuning.secondApplyTime,
+            .playingPeriod = tuning.playingPeriod,
+            .roundPeriod = tuning.roundPeriod,
+            .maxRoundNo = tuning.maxRoundNo,
+            .typeName = tuning.typeName,
+            .tmTypeCode = tuning.tmTypeCode,
+            .startHour = start.hour,
+            .dateStr = fmt::format("{}월 {}일 {}시", start.month, start.day, start.hour),
+            .today = start.dayNumber == Date(world.now).dayNumber};
+}
+
+}  // namespace server
