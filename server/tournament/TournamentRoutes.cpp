@@ -136,13 +136,13 @@ Json resultInfoJson(World& world, Team& me, Cup& cup) {
     return info;
 }
 
+// During a round's play its page, and once it is over the page of the round to come.
 Json tournamentReply(World& world, Team& me, Cup& cup) {
+    const CupTuning& tuning = tuningOf(world);
     switch (phaseOf(world, cup)) {
         using enum CupPhase;
-        case Playing:
-        case RoundEnd:
-            return {
-                {"info", pageJson(world, me, cup, pageOf(tuningOf(world), cup.roundNo(tuningOf(world), world.now)))}};
+        case Playing: return {{"info", pageJson(world, me, cup, pageOf(tuning, cup.roundNo(tuning, world.now)))}};
+        case RoundEnd: return {{"info", pageJson(world, me, cup, pageOf(tuning, cup.roundNo(tuning, world.now) + 1))}};
         case Reward:
         case Finished: return {{"info", resultInfoJson(world, me, cup)}};
         default: return {{"info", applyInfoJson(world, me, cup)}};

@@ -66,9 +66,12 @@ private:
 
     void onTick(int64_t) { refresh(); }
 
+    // A round's play that follows the end of the last round is only redrawn; the start of the first round changes
+    // the application into the bracket, and so is reloaded like the end of any other phase.
     void onPhaseEnd() {
+        const Tournament::Status before = status_;
         resetStatus();
-        if (status_ == Tournament::Status::PLAYING && endTime_ > 0) {
+        if (before == Tournament::Status::ROUND_END && status_ == Tournament::Status::PLAYING && endTime_ > 0) {
             countdown_->setEnd(endTime_);
             refresh();
             return;

@@ -21,6 +21,17 @@ void enter(Session& session) {
     });
 }
 
+// "given tournament rightGuess": after the final, the team's vote went to the champion, whatever it was.
+void guessRight(Session& session) {
+    withMyTeam(session, [&](server::World& world, server::Team& team) {
+        Cup& cup = server::currentCup(world);
+        const int maxRoundNo = world.tuning<server::CupTuning>().maxRoundNo;
+        server::CupVote* vote = cup.voteOf(team.id);
+        if (!vote || cup.championId(maxRoundNo) == 0) throw Failure("no vote or no champion");
+        vote->no = cup.slot(maxRoundNo, 0, 1)->teamId == cup.championId(maxRoundNo) ? 1 : 2;
+    });
+}
+
 // "given tournament PHASE [ROUND] [SECONDS]": the running tournament is in that phase of that round, which ends that
 // many seconds (600) from now. PHASE is one of applyWait, apply, secondApplyWait, secondApply, playing, roundEnd,
 // reward. "given tournament entry" gives the team its place in it.
@@ -34,6 +45,7 @@ void movePhase(Session& session, Args& args) {
                                                          {"reward", CupPhase::Reward}};
     const std::string name = args.word();
     if (name == "entry") return enter(session);
+    if (name == "rightGuess") return guessRight(session);
     const auto phase = kPhases.find(name);
     if (phase == kPhases.end()) throw Failure("no phase " + name);
     const int roundNo = args.integerOr(1);
