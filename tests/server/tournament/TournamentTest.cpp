@@ -1,0 +1,127 @@
+#include <set>
+
+#include "server/rules/Team.h"
+#include "server/tournament/Cup.h"
+#include "tests/support/server/ServerTest.h"
+
+namespace server {
+namespace {
+
+class TournamentTest : public ServerTest {
+protected:
+    // The running tournament is in that phase, which ends `left` from now.
+    void move(CupPhase phase, int roundNo = 1, Time left = 10 * kMinute) {
+        withTeam([&](World& world, Team&) { moveCup(world, currentCup(world), phase, roundNo, left); });
+    }
+
+    void enter() {
+        withTeam([](World& world, Team& team) {
+            currentCup(world).entries.push_back({.teamId = team.id, .placed = true, .announced = true});
+        });
+    }
+
+    Json info() { return get("/tournament")["info"]; }
+
+    static std::set<int> slotNos(const Json& info, int roundNo) {
+        std::set<int> numbers;
+        for (const Json& slot : info["slots"].items()) {
+            if (slot["roundNo"].asInt() == roundNo) numbers.insert(slot["slotNo"].asInt());
+        }
+        return numbers;
+    }
+};
+
+TEST_F(TournamentTest, AnApplicationWaitsForItsPlaceAndIsPaidForOnce) {
+    EXPECT_EQ(info()["type"].asString(), "APPLY");
+    move(CupPhase::FirstApplyWait);
+    EXPECT_EQ(send(POST, "/tournament/apply").code, "NOT_TOURNAMENT_APPLY_TIME");
+
+    move(CupPhase::FirstApply);
+    const int ap = team().ap;
+    const Json wait = post("/tournament/apply");
+    EXPECT_EQ(wait["applyStatus"].asString(), "WAIT");
+    EXPECT_EQ(wait["checkDelay"].asInt(), 2);
+    EXPECT_EQ(post("/tournament/apply")["applyStatus"].asString(), "WAIT");
+    advance(2 * kSecond);
+    const Json success = post("/tournament/apply");
+    EXPECT_EQ(success["applyStatus"].asString(), "SUCCESS");
+    EXPECT_EQ(success["team"]["ap"].asInt(), ap - 1000);
+    EXPECT_EQ(success["info"]["currTeamCnt"].asInt(), 1);
+    EXPECT_FALSE(success["info"]["applyTime"].asBool());
+    EXPECT_EQ(send(POST, "/tournament/apply").code, "CANNOT_TOURNAMENT_APPLY");
+    EXPECT_EQ(team().ap, ap - 1000);
+}
+
+TEST_F(TournamentTest, AWaitThatOutlastsTheApplicationsFailsAndIsRefunded) {
+    move(CupPhase::SecondApply, 1, kSecond);
+    const int ap = team().ap;
+    EXPECT_EQ(post("/tournament/apply")["applyStatus"].asString(), "WAIT");
+    advance(3 * kSecond);
+    EXPECT_EQ(post("/tournament/apply")["applyStatus"].asString(), "FAILED");
+    EXPECT_EQ(team().ap, ap);
+    EXPECT_EQ(info()["type"].asString(), "ROUND");
+    EXPECT_EQ(info()["mySide"].asInt(), -1);
+}
+
+TEST_F(TournamentTest, ComputerTeamsFillTheBracketWhichIsPlayedRoundByRound) {
+    enter();
+    move(CupPhase::Playing, 1);
+    Json page = info();
+    EXPECT_EQ(page["type"].asString(), "ROUND");
+    EXPECT_EQ(page["startRoundNo"].asInt(), 1);
+    EXPECT_EQ(page["endRoundNo"].asInt(), 1);
+    EXPECT_EQ(slotNos(page, 1), (std::set{1, 2, 3, 4, 5, 6, 7, 8}));  // Each half numbers its own.
+    const int mySide = page["mySide"].asInt();
+    EXPECT_EQ(page["side"].asInt(), mySide);
+    EXPECT_FALSE(page["resultCheckEnabled"].asBool());
+    const Json other = get("/tournament/rounds/" + std::string(mySide == 0 ? "@sideb" : "@sidea"))["info"];
+    EXPECT_EQ(slotNos(other, 1).size(), 8u);
+
+    move(CupPhase::RoundEnd, 1);
+    page = info();
+    EXPECT_EQ(page["endRoundNo"].asInt(), 2);
+    EXPECT_EQ(slotNos(page, 2), (std::set{1, 2, 3, 4}));
+    EXPECT_TRUE(page["resultCheckEnabled"].asBool());
+    const Json game = get("/tournament/result");
+    EXPECT_EQ(game["gameResult"]["gameType"].asString(), "TOURNAMENT");
+    EXPECT_FALSE(get("/tournament/result")["gameResult"].isNull());  // It can be watched again.
+    EXPECT_EQ(send(POST, "/tournament/poll/1").code, "INVALID_TOURNAMENT_STATUS");
+
+    move(CupPhase::RoundEnd, 3);
+    const Json final = info();
+    EXPECT_EQ(final["startRoundNo"].asInt(), 4);
+    EXPECT_EQ(slotNos(final, 4), (std::set{1, 2}));
+    EXPECT_TRUE(final["pollEnabled"].asBool());
+    const int votes = final["slots"].items()[0]["pollCnt"].asInt();
+    const Json voted = post("/tournament/poll/1")["info"];
+    EXPECT_EQ(voted["slots"].items()[0]["pollCnt"].asInt() + voted["slots"].items()[1]["pollCnt"].asInt(),
+              votes + final["slots"].items()[1]["pollCnt"].asInt() + 1);
+    EXPECT_EQ(send(POST, "/tournament/poll/2").code, "ALREADY_VOTE");
+
+    move(CupPhase::Reward);
+    const Json result = info();
+    EXPECT_EQ(result["type"].asString(), "RESULT");
+    EXPECT_TRUE(result["winnerExist"].asBool());
+    EXPECT_TRUE(result["applied"].asBool());
+    EXPECT_TRUE(result["rewardReceivable"].asBool());
+    EXPECT_GE(result["myLastRoundNo"].asInt(), 1);
+    EXPECT_FALSE(get("/tournament/final")["gameResult"].isNull());
+    const int ap = team().ap;
+    EXPECT_GT(post("/tournament/reward")["team"]["ap"].asInt(), ap);
+    EXPECT_EQ(send(POST, "/tournament/reward").code, "ALREADY_RECEIVED_REWARD");
+    EXPECT_FALSE(info()["rewardReceivable"].asBool());
+}
+
+TEST_F(TournamentTest, TheNextTournamentBeginsOnceTheLastIsOver) {
+    const Json first = info()["tm"];
+    move(CupPhase::Reward, 1, kSecond);
+    advance(2 * kSecond);
+    const Json next = info();
+    EXPECT_EQ(next["type"].asString(), "APPLY");
+    EXPECT_EQ(next["tm"]["no"].asInt(), first["no"].asInt() + 1);
+    EXPECT_GT(next["tm"]["totalEndDate"].asInt64(), now.load());
+    EXPECT_EQ(get("/main")["tm"]["no"].asInt(), next["tm"]["no"].asInt());
+}
+
+}  // namespace
+}  // namespace server
