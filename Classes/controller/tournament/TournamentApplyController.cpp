@@ -22,15 +22,7 @@ public:
         info_ = ctx->getSmartPtr<TmApplyInfo>("info");
         if (!info_ || !TournamentController::init(ctx)) return false;
         const Tournament& tm = *info_->tm;
-        ctx->putSmartPtr("tm", info_->tm);
-        ctx->putIntAsStr("year", tm.year);
-        ctx->putIntAsStr("no", tm.no);
-        ctx->putStr("tmTypeCode", tm.tmTypeCode);
-        ctx->putStr("condDescr", info_->condDescr);
-        ctx->putStr("applyAp", KivUtils::addCommas(info_->applyAp));
-        ctx->putIntAsStr("applyTicketCnt", info_->applyTicketCnt);
-        ctx->putIntAsStr("currTeamCnt", info_->currTeamCnt);
-        ctx->putIntAsStr("maxTeamCnt", tm.getMaxTeamCnt());
+        putTerms(*ctx, info_->tm, info_->condDescr, info_->applyAp, info_->applyTicketCnt, info_->currTeamCnt);
         ctx->putIntAsStr("roundPeriodMinute", tm.roundPeriod / 60);
         if (tm.getStatus(GameContext::getInstance()->getTime()) == Tournament::Status::FIRST_APPLY_WAIT) {
             ctx->putInt("isNextTournament", 1);

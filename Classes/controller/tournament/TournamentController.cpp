@@ -1,6 +1,7 @@
 #include "controller/tournament/TournamentController.h"
 
 #include "api/GameApi.h"
+#include "kiv/util/KivUtils.h"
 #include "model/tournament/TournamentInfo.h"
 
 namespace dugout {
@@ -24,6 +25,19 @@ void TournamentController::changeView(const std::shared_ptr<TmRoundInfo>& roundI
     NodeContext ctx;
     ctx.putSmartPtr("info", roundInfo);
     showViewAsync(roundInfo->isFinalRound() ? "tournamentFinal" : "tournamentRound", ctx);
+}
+
+void TournamentController::putTerms(NodeContext& ctx, const std::shared_ptr<Tournament>& tm,
+                                    const std::string& condDescr, int applyAp, int applyTicketCnt, int currTeamCnt) {
+    ctx.putSmartPtr("tm", tm);
+    ctx.putIntAsStr("year", tm->year);
+    ctx.putIntAsStr("no", tm->no);
+    ctx.putStr("tmTypeCode", tm->tmTypeCode);
+    ctx.putStr("condDescr", condDescr);
+    ctx.putStr("applyAp", KivUtils::addCommas(applyAp));
+    ctx.putIntAsStr("applyTicketCnt", applyTicketCnt);
+    ctx.putIntAsStr("currTeamCnt", currTeamCnt);
+    ctx.putIntAsStr("maxTeamCnt", tm->getMaxTeamCnt());
 }
 
 bool TournamentController::init(NodeContext*) {

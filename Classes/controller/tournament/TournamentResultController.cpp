@@ -24,15 +24,7 @@ public:
         info_ = ctx->getSmartPtr<TmResultInfo>("info");
         if (!info_ || !TournamentController::init(ctx)) return false;
         const Tournament& tm = *info_->tm;
-        ctx->putSmartPtr("tm", info_->tm);
-        ctx->putIntAsStr("year", tm.year);
-        ctx->putIntAsStr("no", tm.no);
-        ctx->putStr("tmTypeCode", tm.tmTypeCode);
-        ctx->putStr("condDescr", info_->condDescr);
-        ctx->putStr("applyAp", KivUtils::addCommas(info_->applyAp));
-        ctx->putIntAsStr("applyTicketCnt", info_->applyTicketCnt);
-        ctx->putIntAsStr("currTeamCnt", info_->currTeamCnt);
-        ctx->putIntAsStr("maxTeamCnt", tm.getMaxTeamCnt());
+        putTerms(*ctx, info_->tm, info_->condDescr, info_->applyAp, info_->applyTicketCnt, info_->currTeamCnt);
         if (info_->winnerExist) {
             ctx->putInt("existWinner", 1);
             ctx->putStr("winnerTeamName", info_->winnerTeamName);
