@@ -3,6 +3,7 @@
 #include "api/GameApi.h"
 #include "controller/feed/ClubHouseController.h"
 #include "controller/league/LeagueController.h"
+#include "controller/pvp/ChallengeController.h"
 #include "controller/tournament/TournamentController.h"
 
 namespace dugout {
@@ -13,6 +14,7 @@ std::vector<GameReturn>& GameReturn::table() {
         {"LEAGUE", &GameApi::getCurrentLeague, &LeagueController::changeView, &LeagueController::changeView},
         {"LADDER", &GameApi::getFeeds, &ClubHouseController::changeView},
         {"TOURNAMENT", &GameApi::getTournament, &TournamentController::changeView},
+        {"PVP", &GameApi::getPvpInfo, &ChallengeController::changeView},
     };
     return *lines;
 }
