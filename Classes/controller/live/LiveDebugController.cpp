@@ -35,6 +35,7 @@ bool LiveDebugController::init(NodeContext* ctx) {
                     MenuHandler([](Node*) { MsgManager::getInstance()->publish(MsgId::kLiveResume); }));
     ctx->putHandler("stopBtnHandler", MenuHandler([](Node*) { MsgManager::getInstance()->publish(MsgId::kLiveStop); }));
     ctx->putHandler("refreshBtnHandler", {this, &LiveDebugController::onRefreshBtnClick});
+    ctx->putHandler("classicBtnHandler", {this, &LiveDebugController::onClassicBtnClick});
     ctx->putInt("debugLayerTag", kDebugLayerTag);
     downloader_ = FileDownloadController::controller(this);
     downloader_->setAppendTs(true);
@@ -47,6 +48,14 @@ void LiveDebugController::onReplayBtnClick() {
     NodeContext ctx;
     ctx.putPtr("gameResult", &gameResult_);
     showView("newLiveLayer", &ctx);
+}
+
+// The same game in the classic viewer, which the key players' tactics lead into.
+void LiveDebugController::onClassicBtnClick() {
+    AppContext::sharedContext()->setAniSpeed(1);
+    NodeContext ctx;
+    ctx.putPtr("gameResult", &gameResult_);
+    showView("keyPlayerResult", &ctx);
 }
 
 void LiveDebugController::onDebugBtnClick() {

@@ -25,6 +25,7 @@ public:
 private:
     void onReplayBtnClick();
     void onDebugBtnClick();
+    void onClassicBtnClick();
     void onRefreshBtnClick();
     void downloadNext();
     // Both scripts take the place of the old ones, or neither does.

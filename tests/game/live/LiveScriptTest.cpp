@@ -1,6 +1,8 @@
 #include <deque>
 
+#include "controller/live/LiveController.h"
 #include "core/LiveMentEngine.h"
+#include "kiv/ui/UIManager.h"
 #include "model/Team.h"
 #include "model/live/GameResult.h"
 #include "model/live/LiveCommand.h"
@@ -162,6 +164,25 @@ private:
     TempFolder data_;
 };
 
+// The classic viewer, stepped by hand where its timer and its animations would step it. Returns every name that it
+// queued to play.
+std::set<std::string> replayClassic(Screen& screen, GameResult& result, bool highlight) {
+    auto shared = std::make_shared<GameResult>(result);
+    NodeContext ctx;
+    ctx.putPtr("gameResult", &shared);
+    const Ref<LiveController> live(construct<LiveController>());
+    EXPECT_TRUE(live->init(&ctx));
+    live->startLive(highlight);
+    std::set<std::string> played;
+    for (int steps = 0; !live->isGameOver() && steps < 100'000; ++steps) {
+        played.insert(live->getAnimations().begin(), live->getAnimations().end());
+        live->processLive();
+    }
+    EXPECT_TRUE(live->isGameOver());
+    screen.board = live->getScoreBoard();
+    return played;
+}
+
 TEST_F(LiveScriptTest, AWatchedGameArrivesAtTheServersBoxScore) {
     std::set<std::string> seen, codes;
     forGames(200, [&](const server::Game& game, const GameResult& result) {
@@ -196,6 +217,42 @@ TEST_F(LiveScriptTest, AWatchedGameArrivesAtTheServersBoxScore) {
     }
     EXPECT_THAT(seen, testing::IsSupersetOf({"liveInning", "effect", "테이블 세터", "위기 탈출"}));
     EXPECT_THAT(codes, testing::IsSupersetOf({"ERR", "HBP", "SBNT", "SBNT-", "STL", "STL-", "PITWP", "CATPB"}));
+}
+
+TEST_F(LiveScriptTest, TheClassicViewerEndsWithTheBroadcastsLineScoreAndHasAViewForEveryPlay) {
+    UIManager::sharedManager()->loadSync("qorLive", "ui_qorLive.xml");
+    UIManager::sharedManager()->setSceneName("qorLive");
+    const std::vector<std::string> names = UIManager::sharedManager()->getNames();
+    std::set<std::string> played;
+    forGames(60, [&](const server::Game& game, GameResult& result) {
+        for (const bool highlight : {false, true}) {
+            SCOPED_TRACE(highlight ? "highlight" : "score");
+            Screen screen;
+            played.merge(replayClassic(screen, result, highlight));
+            for (const bool home : {true, false}) {
+                const ScoreBoard::Side& shown = home ? screen.board.home : screen.board.away;
+                const server::SideScore& side = game.side(home);
+                EXPECT_EQ(std::tie(shown.runs, shown.hits, shown.errors, shown.walks),
+                          std::tie(home ? result.homeScore : result.awayScore, side.hits, side.errors, side.walks));
+                for (int i = 0; i < ScoreBoard::kMaxInnings; ++i) {
+                    EXPECT_EQ(shown.getInning(i + 1), i < std::ssize(side.innings) ? side.innings[i] : -1);
+                }
+            }
+        }
+    });
+    EXPECT_THAT(played, testing::IsSupersetOf({"BATTER_HIT", "BATTER_HOMERUN", "MENT_ERROR", "OUT_B1_T", "SB_1"}));
+    for (const std::string& name : played) {
+        if (!name.starts_with("BATTER")) {
+            EXPECT_THAT(names, Contains(name));
+        }
+    }
+    for (const char* view : {"liveLayer", "pitcherVsLayer", "gameOver", "ballCount", "stillCut", "inningAnimation",
+                             "pitcherChange", "pitcherAnimation", "batterAnimation"}) {
+        EXPECT_THAT(names, Contains(view));
+    }
+    for (const char* figure : {"pitcher_", "pitcherAnimation_", "ballAnimation_"}) {
+        for (const char* arm : {"LO", "LU", "RO", "RU"}) EXPECT_THAT(names, Contains(std::string(figure) + arm));
+    }
 }
 
 TEST_F(LiveScriptTest, SoDoesOneThatIsSkippedAtAnyMoment) {
