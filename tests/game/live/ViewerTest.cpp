@@ -2,10 +2,12 @@
 #include <fstream>
 
 #include "controller/live/GameSummary.h"
+#include "controller/live/LiveController.h"
 #include "controller/live/NewLiveController.h"
 #include "core/GameContext.h"
 #include "core/LiveMentEngine.h"
 #include "engine/scene/Protocols.h"
+#include "kiv/layer/ScrollLayer.h"
 #include "kiv/popup/Popup.h"
 #include "kiv/storage/KivUserDefault.h"
 #include "model/Team.h"
@@ -119,6 +121,30 @@ protected:
         KivScene::running()->setView(view);
         return dynamic_cast<NewLiveController*>(view->getChildren().front().get());
     }
+
+    // The classic viewer, which the tests step by hand unless they let the clock run.
+    LiveController* openClassic(const std::string& replay) {
+        game.text("replayData", replay);
+        classicResult = std::make_shared<GameResult>(game);
+        ctx.putPtr("gameResult", &classicResult);
+        Node* view = ui()->getNode("liveLayer", &ctx);
+        KivScene::running()->setView(view);
+        frames(1);
+        return dynamic_cast<LiveController*>(view->getChildren().front().get());
+    }
+
+    // The text of a visible label, else empty.
+    std::string label(int tag) {
+        const auto* text = dynamic_cast<LabelProtocol*>(find(tag));
+        return text && find(tag)->isVisible() ? text->getString() : "";
+    }
+
+    std::string playing() {
+        const Node* content = find(LiveController::kContentTag);
+        return content->getChildrenCount() == 0 ? "" : content->getChildren().back()->getName();
+    }
+
+    std::shared_ptr<GameResult> classicResult;
 
     Texts summaryAt(int tag) { return textsOf(NodeUtils::findNode(makeGameSummary(GameResult(game), ctx), tag)); }
 
@@ -255,6 +281,124 @@ TEST_F(ViewerTest, RewardViewPaysThePendingTeamAndGoesOnToTheBoxScore) {
     EXPECT_EQ(GameContext::getInstance()->getTeam()->ap, 700);
     EXPECT_EQ(KivScene::running()->getCurrentView()->getName(), "gameResultLayer");
     EXPECT_EQ(Popup::getPopupCnt(), 0);
+}
+
+TEST_F(ViewerTest, ClassicScoreModeStepsByHalfInningsAndMarksTheBottomThatWasNotPlayed) {
+    LiveController* live = openClassic(
+        "START()\n"
+        "INN(1,U) BAT(11) C(0,0,0) E() B() SCORE(0,0,1) SCORE(0,0,3)\n"
+        "INN(1,D) BAT(1) PITCNG(13) H()\n"
+        "INN(14,U) BAT(55) PITCNG(77) C(9,-4,99) H()\n"
+        "INN(2,U) SCORE(0,0,2)\n"
+        "GAMEOVER()\n");
+    EXPECT_EQ(label(20059), "");
+    live->startLive(false);
+    live->processLive();
+    EXPECT_EQ(label(20071), "0") << "the start is a step of its own";
+
+    live->processLive();
+    EXPECT_EQ(label(20059), "3") << "the last SCORE of a step holds";
+    EXPECT_EQ(std::tie(live->getScoreBoard().away.runs, live->getScoreBoard().away.walks), std::tuple(3, 1));
+    EXPECT_EQ(live->getScoreBoard().home.errors, 1) << "an error in a top half is the home side's";
+    EXPECT_EQ(label(20075), "");
+
+    live->processLive();
+    EXPECT_EQ(label(20075), "0");
+    EXPECT_THAT(textsOf(find(LiveController::kContentTag)), Contains(testing::HasSubstr("P13")))
+        << "a change of pitcher ends the step";
+    EXPECT_EQ(live->getScoreBoard().home.hits, 0);
+
+    live->processLive();
+    EXPECT_EQ(live->getScoreBoard().home.hits, 1);
+    for (int step = 0; step < 4; ++step) live->processLive();
+    EXPECT_TRUE(live->isGameOver());
+    EXPECT_EQ(live->getScoreBoard().away.hits, 1) << "an inning off the board still counts its plays";
+    EXPECT_EQ(label(20060), "2");
+    EXPECT_EQ(label(20076), "-");
+    EXPECT_EQ(label(20071), "5");
+    EXPECT_THAT(textsOf(find(LiveController::kResultLayerTag)), Contains("승리"));
+}
+
+TEST_F(ViewerTest, ClassicHighlightQueuesTheViewsOfEachPlay) {
+    const std::pair<const char*, Texts> cases[] = {
+        {"HIT(SS,IF_GRO,E)", {"BATTER_HIT", "GB_SS_1"}},
+        {"HIT(SS,IF_GRO,E) ERR(SS) E()", {"BATTER_HIT", "GB_SSE_1", "MENT_ERROR"}},
+        {"HIT(SS,IF_GRO,X)", {"BATTER_HIT", "GB_SS_2"}},
+        {"HIT(LF,OF_HR,X)", {"BATTER_HOMERUN", "HR_1", "MENT_HOME_RUN"}},
+        {"HIT(CF,OF_HIT3,D)", {"BATTER_HIT", "2B_CF_1", "MENT_3BASED_HIT"}},
+        {"RUNOUT(1,2,T)", {"OUT_B2_T", "MENT_OUT"}},
+        {"RUNOUT(0,1,T)", {"OUT_B1_T", "MENT_OUT"}},
+        {"RUNOUT(1,2,A) BRUN(7,T) RUN(2,9,T) SO()", {"BATTER_SO", "MENT_STRIKE_OUT"}},
+        {"RUN(2,4,T)", {"SAFE_HOME", "MENT_SAFE"}},
+        {"STL()", {"BATTER_STL", "SB_1", "SB_2"}},
+    };
+    for (const auto& [line, names] : cases) {
+        SCOPED_TRACE(line);
+        LiveController* live = openClassic(std::string("INN(1,U) BAT(11) ") + line + "\nGAMEOVER()\n");
+        live->startLive(true);
+        live->processLive();
+        EXPECT_EQ(Texts(live->getAnimations().begin(), live->getAnimations().end()), names);
+    }
+}
+
+TEST_F(ViewerTest, ClassicHighlightIntroducesTheHalfAndTheBatterAndGoesOnPastAMissingView) {
+    LiveController* live = openClassic("INN(1,U) BAT(11) HIT(ZZ,IF_GRO,X)\nINN(1,D) BAT(1) SO()\nGAMEOVER()\n");
+    live->startLive(true);
+    frames(2);
+    EXPECT_EQ(playing(), "inningAnimation");
+    for (const char* view : {"pitcherAnimation", "batterAnimation"}) {
+        live->processLive();
+        EXPECT_EQ(playing(), view);
+    }
+    EXPECT_THAT(textsOf(find(LiveController::kBallCountLayerTag)), Contains("B"));
+    live->processLive();
+    expectDiagnostic("processAniQueue");
+    EXPECT_EQ(playing(), "batterAnimation");
+    frames(4);
+    EXPECT_EQ(playing(), "inningAnimation") << "the bottom half begins without that play";
+
+    // Stopped in mid-play, it lets that play end and shows the rest in score mode.
+    live->requestStop();
+    seconds(0.3f);
+    EXPECT_EQ(playing(), "inningAnimation");
+    seconds(2);
+    EXPECT_TRUE(live->isGameOver());
+    EXPECT_EQ(label(20075), "0");
+    EXPECT_THAT(textsOf(find(LiveController::kResultLayerTag)), Contains("승리"));
+}
+
+TEST_F(ViewerTest, ClassicGameOverLeadsToABoxScoreWithItsPages) {
+    LiveController* live = openClassic("INN(1,U) H()\nINN(1,D) SCORE(0,1,1)\nGAMEOVER()\n");
+    live->startLive(false);
+    seconds(8);
+    EXPECT_TRUE(live->isGameOver());
+    auto* pager = dynamic_cast<ScrollLayer*>(find(20098));
+    ASSERT_NE(pager, nullptr);
+    EXPECT_EQ(pager->getTotalScreens(), 3);
+    EXPECT_THAT(textsOf(find(LiveController::kResultLayerTag)), testing::IsSupersetOf({"1", "0"}));
+}
+
+TEST_F(ViewerTest, KeyPlayerResultShowsTheTacticsOfTheirOwnPlayersOnly) {
+    const auto tactic = [](int id, const char* descr) {
+        return Reply().set("playerId", id).text("title", "한 방").text("descr", descr).set("canceled", "true").str();
+    };
+    game.set("homeTactic", tactic(1, "첫 줄\\n둘째 줄")).set("awayTactic", tactic(1, ""));
+    auto result = std::make_shared<GameResult>(game);
+    ctx.putPtr("gameResult", &result);
+    KivScene::running()->setView(ui()->getNode("keyPlayerResult", &ctx));
+    EXPECT_EQ(ctx.getStr("homeTacticDescr1"), "첫 줄");
+    EXPECT_EQ(ctx.getStr("homeTacticDescr2"), "둘째 줄");
+    EXPECT_EQ(std::tuple(ctx.getInt("existHomeTactic"), ctx.getInt("isHomeTacticCanceled")), std::tuple(1, 1));
+    EXPECT_FALSE(ctx.containsStr("awayTacticTitle")) << "player 1 is not the visitors'";
+    EXPECT_EQ(ctx.getStr("awayTeamName"), "AWAY");
+
+    game.set("awayTactic", tactic(11, ""));
+    result = std::make_shared<GameResult>(game);
+    KivScene::running()->setView(ui()->getNode("keyPlayerResult", &ctx));
+    EXPECT_EQ(ctx.getStr("awayTacticTitle"), "한 방");
+    EXPECT_FALSE(ctx.containsStr("awayTacticDescr1"));
+    seconds(4);
+    EXPECT_EQ(KivScene::running()->getCurrentView()->getName(), "liveLayer");
 }
 
 }  // namespace
