@@ -42,16 +42,17 @@ bool isShownArg(const std::string& arg) {
     return arg == "T" || arg == "F";
 }
 
+// Under `prefix` + "Pos", "Record", "Era", "K" and "Bb"; the record is wins and losses for a starter.
 void putPitcherRecord(NodeContext& ctx, const std::string& prefix, const GameResultTeamSet& side,
                       const SimplePlayer& pitcher) {
     const PlayerSeasonRecord record = side.getSeasonRecord(pitcher.playerId);
     const bool starter = pitcher.pitPos == PitPos::SP;
-    ctx.putInt(prefix + "PitPos", static_cast<int>(pitcher.pitPos));
-    ctx.putFormatStr(prefix + "PitRecord", "%d - %d", starter ? record.pitW : record.pitH,
+    ctx.putInt(prefix + "Pos", static_cast<int>(pitcher.pitPos));
+    ctx.putFormatStr(prefix + "Record", "%d - %d", starter ? record.pitW : record.pitH,
                      starter ? record.pitL : record.pitS);
-    ctx.putFormatStr(prefix + "PitEra", "%.2f", record.pitEra);
-    ctx.putIntAsStr(prefix + "PitK", record.pitK);
-    ctx.putIntAsStr(prefix + "PitBb", record.pitBb);
+    ctx.putFormatStr(prefix + "Era", "%.2f", record.pitEra);
+    ctx.putIntAsStr(prefix + "K", record.pitK);
+    ctx.putIntAsStr(prefix + "Bb", record.pitBb);
 }
 
 }  // namespace
@@ -144,7 +145,7 @@ void LiveController::updatePitcherVs() {
         if (!pitcher) continue;
         const std::string prefix = home ? "home" : "away";
         ctx.putPtr(prefix + "Pitcher", pitcher);
-        putPitcherRecord(ctx, prefix, gameResult_->getSide(home), *pitcher);
+        putPitcherRecord(ctx, prefix + "Pit", gameResult_->getSide(home), *pitcher);
     }
     setView(findNode(kContentTag), "pitcherVsLayer", &ctx);
 }
@@ -492,15 +493,8 @@ std::string LiveController::batterName() const {
 
 void LiveController::setContextForRecord(NodeContext& ctx) const {
     if (const SimplePlayer* pitcher = fieldingPitcher()) {
-        const PlayerSeasonRecord record = gameResult_->getSide(!bottom_).getSeasonRecord(pitcher->playerId);
-        const bool starter = pitcher->pitPos == PitPos::SP;
         ctx.putPtr("pitcher", pitcher);
-        ctx.putInt("pitPos", static_cast<int>(pitcher->pitPos));
-        ctx.putFormatStr("pitRecord", "%d - %d", starter ? record.pitW : record.pitH,
-                         starter ? record.pitL : record.pitS);
-        ctx.putFormatStr("pitEra", "%.2f", record.pitEra);
-        ctx.putIntAsStr("pitK", record.pitK);
-        ctx.putIntAsStr("pitBb", record.pitBb);
+        putPitcherRecord(ctx, "pit", gameResult_->getSide(!bottom_), *pitcher);
     }
     if (batter_) {
         const PlayerSeasonRecord record = gameResult_->getSide(bottom_).getSeasonRecord(batter_->playerId);

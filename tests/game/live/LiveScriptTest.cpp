@@ -143,15 +143,21 @@ protected:
         engine()->proceed();
     }
 
-    static void expectAgrees(const Screen& screen, const server::Game& game, const GameResult& result) {
+    static void expectBoardAgrees(const ScoreBoard& board, const server::Game& game, const GameResult& result) {
         for (const bool home : {true, false}) {
-            const ScoreBoard::Side& shown = home ? screen.board.home : screen.board.away;
+            const ScoreBoard::Side& shown = home ? board.home : board.away;
             const server::SideScore& side = game.side(home);
             EXPECT_EQ(std::tie(shown.runs, shown.hits, shown.errors, shown.walks),
                       std::tie(home ? result.homeScore : result.awayScore, side.hits, side.errors, side.walks));
             for (int i = 0; i < ScoreBoard::kMaxInnings; ++i) {
                 EXPECT_EQ(shown.getInning(i + 1), i < std::ssize(side.innings) ? side.innings[i] : -1);
             }
+        }
+    }
+
+    static void expectAgrees(const Screen& screen, const server::Game& game, const GameResult& result) {
+        expectBoardAgrees(screen.board, game, result);
+        for (const bool home : {true, false}) {
             const std::vector<int>& pitcherIds = result.getSide(home).pitcherIds;
             EXPECT_EQ(screen.relievers[home], std::vector(pitcherIds.begin() + 1, pitcherIds.end()));
         }
@@ -166,7 +172,7 @@ private:
 
 // The classic viewer, stepped by hand where its timer and its animations would step it. Returns every name that it
 // queued to play.
-std::set<std::string> replayClassic(Screen& screen, GameResult& result, bool highlight) {
+std::set<std::string> replayClassic(ScoreBoard& board, const GameResult& result, bool highlight) {
     auto shared = std::make_shared<GameResult>(result);
     NodeContext ctx;
     ctx.putPtr("gameResult", &shared);
@@ -179,7 +185,7 @@ std::set<std::string> replayClassic(Screen& screen, GameResult& result, bool hig
         live->processLive();
     }
     EXPECT_TRUE(live->isGameOver());
-    screen.board = live->getScoreBoard();
+    board = live->getScoreBoard();
     return played;
 }
 
@@ -224,20 +230,12 @@ TEST_F(LiveScriptTest, TheClassicViewerEndsWithTheBroadcastsLineScoreAndHasAView
     UIManager::sharedManager()->setSceneName("qorLive");
     const std::vector<std::string> names = UIManager::sharedManager()->getNames();
     std::set<std::string> played;
-    forGames(60, [&](const server::Game& game, GameResult& result) {
+    forGames(200, [&](const server::Game& game, const GameResult& result) {
         for (const bool highlight : {false, true}) {
             SCOPED_TRACE(highlight ? "highlight" : "score");
-            Screen screen;
-            played.merge(replayClassic(screen, result, highlight));
-            for (const bool home : {true, false}) {
-                const ScoreBoard::Side& shown = home ? screen.board.home : screen.board.away;
-                const server::SideScore& side = game.side(home);
-                EXPECT_EQ(std::tie(shown.runs, shown.hits, shown.errors, shown.walks),
-                          std::tie(home ? result.homeScore : result.awayScore, side.hits, side.errors, side.walks));
-                for (int i = 0; i < ScoreBoard::kMaxInnings; ++i) {
-                    EXPECT_EQ(shown.getInning(i + 1), i < std::ssize(side.innings) ? side.innings[i] : -1);
-                }
-            }
+            ScoreBoard board;
+            played.merge(replayClassic(board, result, highlight));
+            expectBoardAgrees(board, game, result);
         }
     });
     EXPECT_THAT(played, testing::IsSupersetOf({"BATTER_HIT", "BATTER_HOMERUN", "MENT_ERROR", "OUT_B1_T", "SB_1"}));
