@@ -109,6 +109,12 @@ void LiveController::onViewChanged() {
     updatePitcherVs();
 }
 
+// A pause must not outlast the viewer.
+void LiveController::onExit() {
+    Director::sharedDirector()->resume();
+    KivController::onExit();
+}
+
 void LiveController::onMsg(const Msg& msg) {
     KivController::onMsg(msg);
     if (msg.id == MsgId::kAchievementPopupClosed) showGameResult();

@@ -34,6 +34,7 @@ public:
     bool init(NodeContext* ctx) override;
     void onViewChanged() override;
     void onMsg(const Msg& msg) override;
+    void onExit() override;
 
     void startLive(bool highlight);
     // One step of the replay; it schedules the next unless an animation or the end of the game takes over.
