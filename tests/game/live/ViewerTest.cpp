@@ -344,7 +344,7 @@ TEST_F(ViewerTest, ClassicHighlightQueuesTheViewsOfEachPlay) {
 TEST_F(ViewerTest, ClassicHighlightIntroducesTheHalfAndTheBatterAndGoesOnPastAMissingView) {
     LiveController* live = openClassic("INN(1,U) BAT(11) HIT(ZZ,IF_GRO,X)\nINN(1,D) BAT(1) SO()\nGAMEOVER()\n");
     live->startLive(true);
-    frames(2);
+    seconds(1.3f);
     EXPECT_EQ(playing(), "inningAnimation");
     for (const char* view : {"pitcherAnimation", "batterAnimation"}) {
         live->processLive();
@@ -354,14 +354,14 @@ TEST_F(ViewerTest, ClassicHighlightIntroducesTheHalfAndTheBatterAndGoesOnPastAMi
     live->processLive();
     expectDiagnostic("processAniQueue");
     EXPECT_EQ(playing(), "batterAnimation");
-    frames(4);
+    seconds(2);
     EXPECT_EQ(playing(), "inningAnimation") << "the bottom half begins without that play";
 
     // Stopped in mid-play, it lets that play end and shows the rest in score mode.
     live->requestStop();
     seconds(0.3f);
     EXPECT_EQ(playing(), "inningAnimation");
-    seconds(2);
+    seconds(3);
     EXPECT_TRUE(live->isGameOver());
     EXPECT_EQ(label(20075), "0");
     EXPECT_THAT(textsOf(find(LiveController::kResultLayerTag)), Contains("승리"));
