@@ -169,6 +169,9 @@ void LiveController::startLive(bool highlight) {
     ballCountShown_ = false;
     std::ranges::fill(runners_, false);
     balls_ = strikes_ = outs_ = 0;
+    commands_.clear();
+    animations_.clear();
+    *scoreBoard_ = ScoreBoard();
     runNext();
 }
 
