@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "api/ApiServer.h"
 #include "api/GameApi.h"
 #include "controller/ScreenController.h"
 #include "core/GameContext.h"
@@ -48,6 +49,7 @@ public:
         ctx->putInt("countDown1Tag", kCountDown1Tag);
         ctx->putInt("countDown2Tag", kCountDown2Tag);
         blockBack();
+        listenTo({MsgId::kRetry});
         return true;
     }
 
@@ -106,13 +108,19 @@ private:
         }
         locked_ = true;
         polling_ = false;
+        otherTacticNo_ = number;
+        sentTactic_ = true;
         Popup::create(false, 0, 0);
+        sendTactic();
+    }
+
+    void sendTactic() {
         const ApiCallback callback{this, &KeyPlayerSelectController::processResult,
                                    &KeyPlayerSelectController::processError};
         if (isPvp()) {
-            GameApi::setPvpTactic(myTacticNo_, number, callback).send();
+            GameApi::setPvpTactic(myTacticNo_, otherTacticNo_, callback).send();
         } else {
-            GameApi::setCompetitionTactic(myTacticNo_, number, callback).send();
+            GameApi::setCompetitionTactic(myTacticNo_, otherTacticNo_, callback).send();
         }
     }
 
@@ -137,6 +145,7 @@ private:
     }
 
     void processResult(const JSONNode& reply) {
+        answered_ = true;
         const std::string state = reply["state"].asString();
         if (state == "PLAYING") {
             pollPeriod_ = reply["refreshPeriod"].asInt();
@@ -151,15 +160,26 @@ private:
         }
     }
 
-    // The game cannot go on: back to the main scene.
+    // The game cannot go on: back to the main scene, whose document must be current first or it shows nothing.
     bool processError(const std::string&, const JSONNode&) override {
+        UIManager::sharedManager()->setSceneName("qor");
         Director::sharedDirector()->replaceScene(MainScene::scene());
         return true;
+    }
+
+    // A transfer that failed is sent again from its error popup, so that the choice never hangs.
+    void onMsg(const Msg& msg) override {
+        ScreenController::onMsg(msg);
+        if (msg.id != MsgId::kRetry || !locked_ || ApiServer::getInstance()->hasWaitRequests()) return;
+        if (sentTactic_ && !answered_) return sendTactic();
+        requestResult();
     }
 
     std::shared_ptr<TacticInfo> tacticInfo_;
     int turn_ = 0;
     int myTacticNo_ = 0;
+    int otherTacticNo_ = 0;
+    bool sentTactic_ = false, answered_ = false;
     bool locked_ = false;
     int64_t remaining_ = 0;
     int64_t shownSeconds_ = -1;

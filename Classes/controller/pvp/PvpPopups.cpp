@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "api/ApiServer.h"
 #include "api/GameApi.h"
 #include "controller/live/GameLoadingController.h"
 #include "core/GameContext.h"
@@ -108,7 +109,7 @@ bool ChallengeLoadingController::init(NodeContext* ctx) {
     gameInfo_ = ctx->getSmartPtr<SimpleGameInfo>("gameInfo");
     if (!gameInfo_) return false;
     ctx->putInt("waitMsgTag", kWaitMsgTag);
-    listenTo({MsgId::kAtlasProgress, MsgId::kAtlasesLoaded});
+    listenTo({MsgId::kAtlasProgress, MsgId::kAtlasesLoaded, MsgId::kRetry});
     blockBack();
     return true;
 }
@@ -126,7 +127,11 @@ void ChallengeLoadingController::onMsg(const Msg& msg) {
         const auto& progress = msg.as<ProgressMsg>();
         GameLoadingController::updateProgressBar(*this, progress.loaded, progress.total);
     } else if (msg.id == MsgId::kAtlasesLoaded) {
+        loaded_ = true;
         setNodeVisible(kWaitMsgTag, true);
+        proceed();
+    } else if (msg.id == MsgId::kRetry && loaded_ && !ApiServer::getInstance()->hasWaitRequests()) {
+        // The report failed and its error popup asks again: Back is blocked here, so it must.
         proceed();
     }
 }

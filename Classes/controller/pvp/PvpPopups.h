@@ -63,6 +63,7 @@ private:
     void processLoadingComplete(const JSONNode& reply);
 
     std::shared_ptr<SimpleGameInfo> gameInfo_;
+    bool loaded_ = false;
 };
 
 }  // namespace dugout
