@@ -6,6 +6,7 @@
 #include "server/live/Games.h"
 #include "server/rules/Events.h"
 #include "server/rules/Roster.h"
+#include "server/rules/Squad.h"
 #include "server/rules/Wire.h"
 #include "server/team/Achievements.h"
 #include "server/tournament/Cup.h"
@@ -219,6 +220,42 @@ Json showRoster(World& world, Team& me, const Request&) {
     return rosterJson(world, me);
 }
 
+// The waiting room: what the manager says of the team's next game, while it has one.
+Json showFeeds(World& world, Team& me, const Request&) {
+    const CupTuning& tuning = tuningOf(world);
+    Cup& cup = currentCup(world);
+    Json::Array feeds;
+    const CupSlot* next = nullptr;
+    for (const CupSlot& slot : cup.slots) {
+        if (slot.teamId == me.id && slot.status.empty() && (!next || slot.roundNo > next->roundNo)) next = &slot;
+    }
+    const CupSlot* rival = nullptr;
+    if (next) {
+        const bool isFinal = next->roundNo == tuning.maxRoundNo;
+        const int side = isFinal ? 1 - next->side : next->side;
+        const int slotNo = isFinal ? 3 - next->slotNo : next->slotNo % 2 == 1 ? next->slotNo + 1 : next->slotNo - 1;
+        rival = cup.slot(next->roundNo, side, slotNo);
+    }
+    if (rival) {
+        Team& other = teamOf(world, rival->teamId);
+        const int teams = 2 << (tuning.maxRoundNo - next->roundNo);
+        const std::string round = next->roundNo == tuning.maxRoundNo ? "결승전" : fmt::format("{}강전", teams);
+        feeds.push_back(Json{{"feedNo", next->roundNo},
+                             {"creator", "감독"},
+                             {"msg", fmt::format("{} 상대는 {}입니다. 전력을 비교해 보세요.", round, other.name)},
+                             {"type", "TOURNAMENT"},
+                             {"roundNo", next->roundNo},
+                             {"data", Json{{"type", "TM_COMPARE"},
+                                           {"homeTeamName", me.name},
+                                           {"homeBadgeCode", me.badgeCode},
+                                           {"homeOverall", Squad(world, me).overall()},
+                                           {"awayTeamName", other.name},
+                                           {"awayBadgeCode", other.badgeCode},
+                                           {"awayOverall", Squad(world, other).overall()}}}});
+    }
+    return Json(std::move(feeds));
+}
+
 Json gameReply(World& world, Json result) {
     if (result.isNull()) return Json::object();
     return {{"gameResult", std::move(result)}, {"gameTip", gameTip(world)}};
@@ -291,6 +328,7 @@ const Routes routes{
     {GET, "/tournament/rounds/{roundCode}", showRound},
     {GET, "/tournament/teams/{teamId}", showTeam},
     {GET, "/tournament/roster", showRoster},
+    {GET, "/tournament/feeds", showFeeds},
     {GET, "/tournament/result", showLastGame},
     {GET, "/tournament/final", showFinal},
     {POST, "/tournament/poll/{no}", vote},

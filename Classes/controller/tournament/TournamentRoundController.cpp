@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "api/GameApi.h"
+#include "controller/feed/ClubHouseController.h"
 #include "controller/live/LiveLoadingController.h"
 #include "core/GameContext.h"
 #include "kiv/layer/GridTouchLayer.h"
@@ -84,6 +85,12 @@ bool TournamentRoundController::init(NodeContext* ctx) {
         putBtnHandler("mbTournamentRosterBtn",
                       {this, [this] {
                            GameApi::getTournamentRoster({this, &TournamentRoundController::processRoster}).send();
+                       }});
+        putBtnHandler("mbWaitingRoomBtn",
+                      {this, [this] {
+                           GameApi::getTournamentFeeds(
+                               {this, [](const JSONNode& reply) { ClubHouseController::changeView(reply); }})
+                               .send();
                        }});
         useCenterButtons("tournamentMenu");
     }
