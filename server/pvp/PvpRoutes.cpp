@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -6,14 +7,15 @@
 #include "server/http/Routes.h"
 #include "server/live/Games.h"
 #include "server/live/Tactics.h"
+#include "server/pvp/Arenas.h"
 #include "server/rules/Records.h"
 #include "server/rules/Roster.h"
 #include "server/rules/TeamMaker.h"
 #include "server/rules/Wallet.h"
 #include "server/rules/Wire.h"
 
-// The challenge: games against other people's teams, each played with a roster kept for it alone, over seasons of a
-// few days with a table of points. While nobody else is about, a computer-run team stands in as the opponent.
+// The challenge and the competition: games against other people's teams, each mode played with a roster kept for it
+// alone, over seasons of a few days. While nobody else is about, a computer-run team stands in as the opponent.
 namespace server {
 namespace {
 
@@ -30,51 +32,13 @@ struct PvpTuning {
     int recentGames = 5;
     int opponentStrength = 58;
     Reward winReward, seasonReward;
+    /// The competition runs for `competitionHours` from `competitionStartHours` into each season; a team out of it
+    /// has lost `dropLoseCnt` games.
+    int competitionStartHours = 0, competitionHours = 0, dropLoseCnt = 0;
+    Reward competitionReward;
     FIELDS(seasonDays, startPoint, winPoint, drawPoint, losePoint, matchSeconds, refreshPeriod, loadingReports,
-           tacticSeconds, playSeconds, introSeconds, tickets, recentGames, opponentStrength, winReward, seasonReward)
-};
-
-struct PvpLine {
-    std::string teamName, badgeCode;
-    int winCnt = 0, drawCnt = 0, loseCnt = 0, pvpPoint = 0, rank = 0;
-    bool me = false;
-    FIELDS(teamName, badgeCode, winCnt, drawCnt, loseCnt, pvpPoint, rank, me)
-};
-
-struct PvpRecentGame {
-    std::string date, otherTeamName, otherBadgeCode;
-    int homeScore = 0, awayScore = 0;
-    std::string winStatus;
-    FIELDS(date, otherTeamName, otherBadgeCode, homeScore, awayScore, winStatus)
-};
-
-enum class BoutState { None, Waiting, Loading, Tactic, Playing, Finished };
-ENUM_NAMES(BoutState, "NONE", "WAIT", "LOADING", "TACTIC", "PLAYING", "FINISHED")
-
-/// A team's challenge.
-struct Pvp {
-    static constexpr auto kKind = "pvp";
-    int id = 0;
-    int seasonNo = 0;
-    int point = 0, winCnt = 0, drawCnt = 0, loseCnt = 0;
-    std::vector<PvpRecentGame> recentGames;
-    /// The last season's final line, with its reward until it has been shown.
-    std::optional<PvpLine> prevRecord;
-    std::optional<Reward> reward;
-    /// The challenge's own line-up; none until the team first comes.
-    std::optional<Lineup> lineup;
-    bool autoLoaded = false;
-
-    BoutState state = BoutState::None;
-    Time since = 0;
-    int opponentId = 0;
-    int loadingReports = 0;
-    std::vector<KeyTactic> myOffers, theirOffers;
-    int gameId = 0;
-    FIELDS(id, seasonNo, point, winCnt, drawCnt, loseCnt, recentGames, prevRecord, reward, lineup, autoLoaded, state,
-           since, opponentId, loadingReports, myOffers, theirOffers, gameId)
-
-    Keys keys() const { return {{"season", seasonNo}}; }
+           tacticSeconds, playSeconds, introSeconds, tickets, recentGames, opponentStrength, winReward, seasonReward,
+           competitionStartHours, competitionHours, dropLoseCnt, competitionReward)
 };
 
 Time seasonLength(const PvpTuning& tuning) {
@@ -85,29 +49,47 @@ int seasonOf(World& world) {
     return static_cast<int>(world.now / seasonLength(world.tuning<PvpTuning>()));
 }
 
-PvpLine lineOf(World& world, const Pvp& pvp, int viewerId) {
+// The challenge ranks by points; the competition by wins and then by fewer losses, and not before a first game.
+template <class Doc>
+bool ranksAbove(const Doc& a, const Doc& b) {
+    if constexpr (std::is_same_v<Doc, Competition>) {
+        if (a.games() == 0 || b.games() == 0) return a.games() > 0 && b.games() == 0;
+        return a.winCnt != b.winCnt ? a.winCnt > b.winCnt : a.loseCnt < b.loseCnt;
+    } else {
+        return a.point > b.point;
+    }
+}
+
+template <class Doc>
+PvpLine lineOf(World& world, const Doc& pvp, int viewerId) {
     const Team& team = teamOf(world, pvp.id);
     int rank = 1;
-    for (const Pvp* other : world.all<Pvp>({"season", pvp.seasonNo})) {
-        if (other->point > pvp.point) ++rank;
+    for (const Doc* other : world.all<Doc>({"season", pvp.seasonNo})) {
+        if (ranksAbove(*other, pvp)) ++rank;
+    }
+    if constexpr (std::is_same_v<Doc, Competition>) {
+        if (pvp.games() == 0) rank = 0;
     }
     return {team.name, team.badgeCode, pvp.winCnt, pvp.drawCnt, pvp.loseCnt, pvp.point, rank, pvp.id == viewerId};
 }
 
-// The team's challenge as of now: a new season closes the last one, and a first visit copies the main line-up.
-Pvp& pvpOf(World& world, Team& me) {
+// The team's games in the mode as of now: a new season closes the last one, and a first visit copies the main
+// line-up.
+template <class Doc>
+Doc& arenaOf(World& world, Team& me) {
     const PvpTuning& tuning = world.tuning<PvpTuning>();
-    Pvp& pvp = world.of<Pvp>(me.id);
+    Doc& pvp = world.of<Doc>(me.id);
     const int season = seasonOf(world);
     if (pvp.seasonNo != season) {
-        if (pvp.seasonNo != 0 && pvp.winCnt + pvp.drawCnt + pvp.loseCnt > 0) {
+        if (pvp.seasonNo != 0 && pvp.games() > 0) {
             pvp.prevRecord = lineOf(world, pvp, me.id);
-            pvp.reward = tuning.seasonReward;
+            pvp.reward = std::is_same_v<Doc, Competition> ? tuning.competitionReward : tuning.seasonReward;
         }
         pvp.seasonNo = season;
         pvp.point = tuning.startPoint;
         pvp.winCnt = pvp.drawCnt = pvp.loseCnt = 0;
         pvp.recentGames.clear();
+        if constexpr (std::is_same_v<Doc, Competition>) pvp.locked = false;
     }
     if (!pvp.lineup) {
         pvp.lineup = rosterOf(world, me).lineup;
@@ -116,16 +98,34 @@ Pvp& pvpOf(World& world, Team& me) {
     return pvp;
 }
 
-Squad squadOf(World& world, const Team& me, const Pvp& pvp) {
+struct Window {
+    Time start = 0, end = 0;
+};
+
+Window competitionWindow(World& world, int season) {
+    const PvpTuning& tuning = world.tuning<PvpTuning>();
+    const Time start = season * seasonLength(tuning) + tuning.competitionStartHours * kHour;
+    return {start, start + tuning.competitionHours * kHour};
+}
+
+bool isDropped(World& world, const Competition& entry) {
+    return entry.loseCnt >= world.tuning<PvpTuning>().dropLoseCnt;
+}
+
+template <class Doc>
+Squad squadOf(World& world, const Team& me, const Doc& pvp) {
     return Squad(world, me, *pvp.lineup);
 }
 
-Json gameInfoJson(World& world, Team& me, Pvp& pvp) {
+template <class Doc>
+Json modeInfoJson(World& world, Team& me, Doc& pvp) {
     const PvpTuning& tuning = world.tuning<PvpTuning>();
-    std::vector<Pvp*> table = world.all<Pvp>({"season", pvp.seasonNo});
-    std::stable_sort(table.begin(), table.end(), [](const Pvp* a, const Pvp* b) { return a->point > b->point; });
+    std::vector<Doc*> table = world.all<Doc>({"season", pvp.seasonNo});
+    std::stable_sort(table.begin(), table.end(), [](const Doc* a, const Doc* b) { return ranksAbove(*a, *b); });
     Json::Array ranks;
-    for (size_t i = 0; i < std::min<size_t>(table.size(), 10); ++i) ranks.push_back(lineOf(world, *table[i], me.id));
+    for (size_t i = 0; i < std::min<size_t>(table.size(), 10); ++i) {
+        if (lineOf(world, *table[i], me.id).rank > 0) ranks.push_back(lineOf(world, *table[i], me.id));
+    }
 
     const Squad squad = squadOf(world, me, pvp);
     const RatedPlayer& pitcher = squad.startingPitcher();
@@ -136,33 +136,54 @@ Json gameInfoJson(World& world, Team& me, Pvp& pvp) {
               {"pitcherRecord", recordJson(pitcher.own.id, pitching)},
               {"recentGames", pvp.recentGames},
               {"autoLoaded", std::exchange(pvp.autoLoaded, false)},
-              {"endDate", (pvp.seasonNo + 1) * seasonLength(tuning)},
               {"useTicketCnt", tuning.tickets}};
+    const char* lastRecord = "prevRecord";
+    if constexpr (std::is_same_v<Doc, Competition>) {
+        const Window window = competitionWindow(world, pvp.seasonNo);
+        const Date start(window.start);
+        info.merge({{"competition", Json{{"startDate", window.start},
+                                         {"endDate", window.end},
+                                         {"dateStr", fmt::format("{}월 {}일 {}시부터 {}시간", start.month, start.day,
+                                                                 start.hour, tuning.competitionHours)}}},
+                    {"dropLoseCnt", tuning.dropLoseCnt},
+                    {"dropped", isDropped(world, pvp)}});
+        lastRecord = "rewardRecord";
+    } else {
+        info.set("endDate", (pvp.seasonNo + 1) * seasonLength(tuning));
+    }
     if (const std::optional<Reward> reward = std::exchange(pvp.reward, std::nullopt)) {
-        info.merge({{"reward", grant(world, me, *reward)}, {"prevRecord", *pvp.prevRecord}});
+        info.merge({{"reward", grant(world, me, *reward)}, {lastRecord, *pvp.prevRecord}});
     } else {
         info.set("reward", Json::object());
     }
     return info;
 }
 
-Json showPvp(World& world, Team& me, const Request&) {
-    Pvp& pvp = pvpOf(world, me);
-    Json info = gameInfoJson(world, me, pvp);
+template <class Doc>
+Json showInfo(World& world, Team& me, const Request&) {
+    Doc& pvp = arenaOf<Doc>(world, me);
+    Json info = modeInfoJson(world, me, pvp);
     return {{"team", teamJson(world, me)}, {"gameInfo", std::move(info)}};
 }
 
-Json rosterReply(World& world, Team& me, Pvp& pvp) {
-    return rosterJson(world, squadOf(world, me, pvp)).merge({{"autoLoaded", std::exchange(pvp.autoLoaded, false)}});
+template <class Doc>
+Json rosterReply(World& world, Team& me, Doc& pvp) {
+    Json roster =
+        rosterJson(world, squadOf(world, me, pvp)).merge({{"autoLoaded", std::exchange(pvp.autoLoaded, false)}});
+    if constexpr (std::is_same_v<Doc, Competition>) roster.set("lock", pvp.locked);
+    return roster;
 }
 
+template <class Doc>
 Json showRoster(World& world, Team& me, const Request&) {
-    return rosterReply(world, me, pvpOf(world, me));
+    return rosterReply(world, me, arenaOf<Doc>(world, me));
 }
 
+template <class Doc>
 Json loadRoster(World& world, Team& me, const Request&) {
-    Pvp& pvp = pvpOf(world, me);
+    Doc& pvp = arenaOf<Doc>(world, me);
     require(pvp.state == BoutState::None || pvp.state == BoutState::Finished, "ALREADY_PLAYING_PVP");
+    if constexpr (std::is_same_v<Doc, Competition>) require(!pvp.locked, "COMPETITION_ROSTER_LOCKED");
     pvp.lineup = rosterOf(world, me).lineup;
     return rosterReply(world, me, pvp);
 }
@@ -171,18 +192,20 @@ Team& opponentFor(World& world) {
     return makeComputerTeam(world, world.tuning<PvpTuning>().opponentStrength);
 }
 
-Json playingJson(World& world, Team& me, Pvp& pvp) {
+template <class Doc>
+Json playingJson(World& world, Team& me, Doc& pvp) {
     const Squad mine = squadOf(world, me, pvp), theirs(world, teamOf(world, pvp.opponentId));
     return {{"state", "PLAYING"},
             {"team", teamJson(world, me)},
-            {"gameInfo", gameInfoJson("PVP", mine, theirs)},
+            {"gameInfo", gameInfoJson(Doc::kName, mine, theirs)},
             {"gameTip", gameTip(world)},
             {"delay", world.tuning<PvpTuning>().introSeconds}};
 }
 
+template <class Doc>
 Json play(World& world, Team& me, const Request& request) {
     const PvpTuning& tuning = world.tuning<PvpTuning>();
-    Pvp& pvp = pvpOf(world, me);
+    Doc& pvp = arenaOf<Doc>(world, me);
     const bool giveUp = request.has("isLast") && request.flag("isLast");
     switch (pvp.state) {
         case BoutState::None:
@@ -190,6 +213,13 @@ Json play(World& world, Team& me, const Request& request) {
             if (giveUp) return {{"state", "TIMEOUT"}};
             const Squad squad = squadOf(world, me, pvp);
             require(squad.startingPitcher().own.spState == 0, "INVALID_STARTING_PITCHER");
+            if constexpr (std::is_same_v<Doc, Competition>) {
+                const Window window = competitionWindow(world, pvp.seasonNo);
+                require(world.now >= window.start && world.now < window.end, "NOT_COMPETITION_TIME");
+                require(!isDropped(world, pvp), "DROPPED_COMPETITION");
+                require(pvp.locked || (request.has("force") && request.flag("force")), "COMPETITION_ROSTER_UNLOCK");
+                pvp.locked = true;
+            }
             spendTickets(world, me, tuning.tickets);
             pvp.state = BoutState::Waiting;
             pvp.since = world.now;
@@ -213,9 +243,10 @@ Json play(World& world, Team& me, const Request& request) {
     return playingJson(world, me, pvp);
 }
 
+template <class Doc>
 Json reportLoading(World& world, Team& me, const Request&) {
     const PvpTuning& tuning = world.tuning<PvpTuning>();
-    Pvp& pvp = pvpOf(world, me);
+    Doc& pvp = arenaOf<Doc>(world, me);
     require(pvp.state == BoutState::Loading || pvp.state == BoutState::Tactic, "INVALID_PVP_STATE");
     if (pvp.state == BoutState::Loading) {
         if (pvp.loadingReports++ < tuning.loadingReports) {
@@ -229,12 +260,13 @@ Json reportLoading(World& world, Team& me, const Request&) {
     }
     const Squad mine = squadOf(world, me, pvp), theirs(world, teamOf(world, pvp.opponentId));
     return {{"state", "TACTIC"},
-            {"tacticInfo", tacticInfoJson(world, "PVP", mine, theirs, keyPlayersOf(pvp.myOffers),
+            {"tacticInfo", tacticInfoJson(world, Doc::kName, mine, theirs, keyPlayersOf(pvp.myOffers),
                                           keyPlayersOf(pvp.theirOffers), true, pvp.since)}};
 }
 
 // A guessed tactic has no effect. The computer guesses at random.
-void playBout(World& world, Team& me, Pvp& pvp, int myNo, int guessNo) {
+template <class Doc>
+void playBout(World& world, Team& me, Doc& pvp, int myNo, int guessNo) {
     const PvpTuning& tuning = world.tuning<PvpTuning>();
     Team& rival = teamOf(world, pvp.opponentId);
     std::optional<KeyTactic> mine = chosenTactic(pvp.myOffers, myNo);
@@ -245,7 +277,7 @@ void playBout(World& world, Team& me, Pvp& pvp, int myNo, int guessNo) {
 
     const Squad home = squadOf(world, me, pvp), away(world, rival);
     Game game =
-        playGame(world, {.squad = home, .tactic = mine}, {.squad = away, .tactic = theirs}, {.type = GameType::Pvp});
+        playGame(world, {.squad = home, .tactic = mine}, {.squad = away, .tactic = theirs}, {.type = Doc::kType});
     const bool won = game.isWonBy(me.id);
     applyGame(world, game, me, {.reward = won ? tuning.winReward : Reward{}});
     const int point = won ? tuning.winPoint : game.isDraw() ? tuning.drawPoint : tuning.losePoint;
@@ -258,12 +290,13 @@ void playBout(World& world, Team& me, Pvp& pvp, int myNo, int guessNo) {
                                                      : game.isDraw() ? "DRAW"
                                                                      : "LOSE"});
     if (static_cast<int>(pvp.recentGames.size()) > tuning.recentGames) pvp.recentGames.resize(tuning.recentGames);
-    pvp.gameId = storeGame(world, game, {"pvp", me.id});
+    pvp.gameId = storeGame(world, game, {Doc::kKind, me.id});
     pvp.state = BoutState::Playing;
     pvp.since = world.now + tuning.playSeconds * kSecond;
 }
 
-Json resultReply(World& world, Team& me, Pvp& pvp) {
+template <class Doc>
+Json resultReply(World& world, Team& me, Doc& pvp) {
     if (pvp.state == BoutState::Tactic && world.now >= pvp.since) playBout(world, me, pvp, 0, 0);
     require(pvp.state == BoutState::Playing || pvp.state == BoutState::Tactic, "INVALID_PVP_STATE");
     if (pvp.state == BoutState::Tactic || world.now < pvp.since) {
@@ -275,26 +308,35 @@ Json resultReply(World& world, Team& me, Pvp& pvp) {
             {"gameResult", storedResultJson(world, pvp.gameId, me.id)}};
 }
 
+template <class Doc>
 Json chooseTactic(World& world, Team& me, const Request& request) {
-    Pvp& pvp = pvpOf(world, me);
+    Doc& pvp = arenaOf<Doc>(world, me);
     require(pvp.state == BoutState::Tactic, "INVALID_PVP_STATE");
     if (world.now < pvp.since)
         playBout(world, me, pvp, request.integer("myTacticNo"), request.integer("otherTacticNo"));
     return resultReply(world, me, pvp);
 }
 
+template <class Doc>
 Json showResult(World& world, Team& me, const Request&) {
-    return resultReply(world, me, pvpOf(world, me));
+    return resultReply(world, me, arenaOf<Doc>(world, me));
 }
 
 const Routes routes{
-    {GET, "/pvp", showPvp},
-    {GET, "/pvp/roster", showRoster},
-    {POST, "/pvp/roster/load", loadRoster},
-    {POST, "/pvp/play", play},
-    {POST, "/pvp/loadingComplete", reportLoading},
-    {POST, "/pvp/tactic", chooseTactic},
-    {GET, "/pvp/result", showResult},
+    {GET, "/pvp", showInfo<Pvp>},
+    {GET, "/pvp/roster", showRoster<Pvp>},
+    {POST, "/pvp/roster/load", loadRoster<Pvp>},
+    {POST, "/pvp/play", play<Pvp>},
+    {POST, "/pvp/loadingComplete", reportLoading<Pvp>},
+    {POST, "/pvp/tactic", chooseTactic<Pvp>},
+    {GET, "/pvp/result", showResult<Pvp>},
+    {GET, "/competition", showInfo<Competition>},
+    {GET, "/competition/roster", showRoster<Competition>},
+    {POST, "/competition/roster/load", loadRoster<Competition>},
+    {POST, "/competition/play", play<Competition>},
+    {POST, "/competition/loadingComplete", reportLoading<Competition>},
+    {POST, "/competition/tactic", chooseTactic<Competition>},
+    {GET, "/competition/result", showResult<Competition>},
 };
 
 }  // namespace

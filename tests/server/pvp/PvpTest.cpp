@@ -1,3 +1,4 @@
+#include "server/pvp/Arenas.h"
 #include "tests/support/server/ServerTest.h"
 
 namespace server {
@@ -80,6 +81,53 @@ TEST_F(PvpTest, ANewSeasonShowsTheLastOnesRecordAndRewardOnce) {
     EXPECT_EQ(info["record"]["pvpPoint"].asInt(), 1000);
     EXPECT_TRUE(info["recentGames"].items().empty());
     EXPECT_TRUE(get("/pvp")["gameInfo"]["reward"].members().empty());
+}
+
+class CompetitionTest : public ServerTest {
+protected:
+    // To that many hours into the next season; the competition runs from 24 to 72.
+    void toSeasonHour(int hours) {
+        const Time season = 7 * kDay;
+        advance((now / season + 1) * season + hours * kHour - now);
+    }
+
+    Json play(bool force) { return post("/competition/play", {{"force", force}, {"isLast", false}}); }
+};
+
+TEST_F(CompetitionTest, ItIsPlayedOnlyWhileItRunsAndWithTheRosterLocked) {
+    toSeasonHour(1);
+    const Json before = get("/competition")["gameInfo"];
+    EXPECT_GT(before["competition"]["startDate"].asInt64(), now.load());
+    EXPECT_EQ(before["record"]["rank"].asInt(), 0);
+    EXPECT_TRUE(before["ranks"].items().empty());
+    EXPECT_EQ(send(POST, "/competition/play", {{"force", true}, {"isLast", false}}).code, "NOT_COMPETITION_TIME");
+
+    toSeasonHour(25);
+    EXPECT_EQ(send(POST, "/competition/play", {{"force", false}, {"isLast", false}}).code, "COMPETITION_ROSTER_UNLOCK");
+    EXPECT_FALSE(get("/competition/roster")["lock"].asBool());
+    EXPECT_EQ(play(true)["state"].asString(), "WAIT");
+    EXPECT_TRUE(get("/competition/roster")["lock"].asBool());
+    EXPECT_EQ(post("/competition/play", {{"force", false}, {"isLast", true}})["state"].asString(), "TIMEOUT");
+    EXPECT_EQ(send(POST, "/competition/roster/load").code, "COMPETITION_ROSTER_LOCKED");
+    EXPECT_EQ(play(false)["state"].asString(), "WAIT");  // Locked now, so no force is needed.
+}
+
+TEST_F(CompetitionTest, ATeamThatLostTooOftenIsOut) {
+    toSeasonHour(25);
+    play(true);
+    advance(3 * kSecond);
+    EXPECT_EQ(play(true)["gameInfo"]["gameType"].asString(), "COMPETITION");
+    post("/competition/loadingComplete");
+    post("/competition/loadingComplete");
+    advance(25 * kSecond);
+    EXPECT_EQ(get("/competition/result")["state"].asString(), "PLAYING");
+    advance(2 * kSecond);
+    EXPECT_EQ(get("/competition/result")["state"].asString(), "FINISHED");
+    EXPECT_EQ(get("/competition")["gameInfo"]["record"]["rank"].asInt(), 1);
+
+    withTeam([](World& world, Team& team) { world.of<Competition>(team.id).loseCnt = 3; });
+    EXPECT_TRUE(get("/competition")["gameInfo"]["dropped"].asBool());
+    EXPECT_EQ(send(POST, "/competition/play", {{"force", true}, {"isLast", false}}).code, "DROPPED_COMPETITION");
 }
 
 }  // namespace
