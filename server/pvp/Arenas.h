@@ -71,4 +71,11 @@ struct Competition : Arena {
            since, opponentId, loadingReports, myOffers, theirOffers, gameId, locked)
 };
 
+struct EventWindow {
+    Time start = 0, end = 0;
+};
+
+/// The competition that runs now, or else the next one.
+EventWindow nextCompetition(World& world);
+
 }  // namespace server

@@ -98,11 +98,7 @@ Doc& arenaOf(World& world, Team& me) {
     return pvp;
 }
 
-struct Window {
-    Time start = 0, end = 0;
-};
-
-Window competitionWindow(World& world, int season) {
+EventWindow competitionWindow(World& world, int season) {
     const PvpTuning& tuning = world.tuning<PvpTuning>();
     const Time start = season * seasonLength(tuning) + tuning.competitionStartHours * kHour;
     return {start, start + tuning.competitionHours * kHour};
@@ -139,7 +135,7 @@ Json modeInfoJson(World& world, Team& me, Doc& pvp) {
               {"useTicketCnt", tuning.tickets}};
     const char* lastRecord = "prevRecord";
     if constexpr (std::is_same_v<Doc, Competition>) {
-        const Window window = competitionWindow(world, pvp.seasonNo);
+        const EventWindow window = competitionWindow(world, pvp.seasonNo);
         const Date start(window.start);
         info.merge({{"competition", Json{{"startDate", window.start},
                                          {"endDate", window.end},
@@ -214,7 +210,7 @@ Json play(World& world, Team& me, const Request& request) {
             const Squad squad = squadOf(world, me, pvp);
             require(squad.startingPitcher().own.spState == 0, "INVALID_STARTING_PITCHER");
             if constexpr (std::is_same_v<Doc, Competition>) {
-                const Window window = competitionWindow(world, pvp.seasonNo);
+                const EventWindow window = competitionWindow(world, pvp.seasonNo);
                 require(world.now >= window.start && world.now < window.end, "NOT_COMPETITION_TIME");
                 require(!isDropped(world, pvp), "DROPPED_COMPETITION");
                 require(pvp.locked || (request.has("force") && request.flag("force")), "COMPETITION_ROSTER_UNLOCK");
@@ -340,4 +336,10 @@ const Routes routes{
 };
 
 }  // namespace
+
+EventWindow nextCompetition(World& world) {
+    const EventWindow current = competitionWindow(world, seasonOf(world));
+    return world.now < current.end ? current : competitionWindow(world, seasonOf(world) + 1);
+}
+
 }  // namespace server

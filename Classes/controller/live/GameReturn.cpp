@@ -4,6 +4,7 @@
 #include "controller/feed/ClubHouseController.h"
 #include "controller/league/LeagueController.h"
 #include "controller/pvp/ChallengeController.h"
+#include "controller/pvp/CompetitionController.h"
 #include "controller/tournament/TournamentController.h"
 
 namespace dugout {
@@ -15,6 +16,7 @@ std::vector<GameReturn>& GameReturn::table() {
         {"LADDER", &GameApi::getFeeds, &ClubHouseController::changeView},
         {"TOURNAMENT", &GameApi::getTournament, &TournamentController::changeView},
         {"PVP", &GameApi::getPvpInfo, &ChallengeController::changeView},
+        {"COMPETITION", &GameApi::getCompetitionInfo, &CompetitionController::changeView},
     };
     return *lines;
 }

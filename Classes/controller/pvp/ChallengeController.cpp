@@ -4,6 +4,7 @@
 
 #include "api/GameApi.h"
 #include "controller/pvp/PvpPopups.h"
+#include "controller/pvp/PvpViews.h"
 #include "core/GameContext.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/ui/UIManager.h"
@@ -24,48 +25,8 @@ constexpr int kRankContainerTag = 20193;
 constexpr int kRecentGameListTag = 20194;
 constexpr int kRemainTimeTag = 20195;
 constexpr int kScrollNodeTag = 20196;
-constexpr size_t kRankSlots = 10;
 
 const ControllerRegister<ChallengeController> kRegister("ChallengeController");
-
-std::string remainText(int64_t remainingMs) {
-    return KivUtils::getRemainTimeStr(remainingMs, "%02d:%02d:%02d") + " 남음";
-}
-
-int64_t remainingOf(int64_t endDate) {
-    return std::max<int64_t>(endDate - GameContext::getInstance()->getTime(), 0);
-}
-
-void putRecordCounts(NodeContext& ctx, const PvpRecord& record) {
-    ctx.putIntAsStr("winCnt", record.winCnt);
-    ctx.putIntAsStr("drawCnt", record.drawCnt);
-    ctx.putIntAsStr("loseCnt", record.loseCnt);
-}
-
-Node* makeRankSlot(const std::shared_ptr<PvpRecord>& record) {
-    NodeContext ctx;
-    if (!record) return UIManager::sharedManager()->getNode("challengeRankSlot_empty", &ctx);
-    ctx.putStr("teamName", record->teamName);
-    ctx.putStr("badgeCode", record->badgeCode);
-    ctx.putIntAsStr("rank", record->rank);
-    putRecordCounts(ctx, *record);
-    ctx.putIntAsStr("pvpPoint", record->pvpPoint);
-    ctx.putInt("isMe", record->me ? 1 : 0);
-    return UIManager::sharedManager()->getNode("challengeRankSlot", &ctx);
-}
-
-Node* makeRecentGameSlot(const std::shared_ptr<PvpRecentGame>& game) {
-    NodeContext ctx;
-    ctx.putStr("date", game->date);
-    ctx.putStr("otherTeamName", game->otherTeamName);
-    ctx.putStr("otherBadgeCode", game->otherBadgeCode);
-    ctx.putIntAsStr("homeScore", game->homeScore);
-    ctx.putIntAsStr("awayScore", game->awayScore);
-    ctx.putStr("winStatus", game->winStatus == PvpRecentGame::Result::WIN    ? "승"
-                            : game->winStatus == PvpRecentGame::Result::DRAW ? "무"
-                                                                             : "패");
-    return UIManager::sharedManager()->getNode("challengeRecentGameSlot", &ctx);
-}
 
 }  // namespace
 
@@ -81,7 +42,7 @@ bool ChallengeController::init(NodeContext* ctx) {
     if (!gameInfo_) return false;
     const PvpRecord& own = *gameInfo_->record;
     ctx->putInt("remainTimeTag", kRemainTimeTag);
-    ctx->putStr("remainTime", remainText(remainingOf(gameInfo_->endDate)));
+    ctx->putStr("remainTime", remainText(remainingUntil(gameInfo_->endDate)));
     ctx->putInt("rankContainerTag", kRankContainerTag);
     ctx->putInt("scrollNodeTag", kScrollNodeTag);
     ctx->putStr("teamName", own.teamName);
@@ -89,14 +50,7 @@ bool ChallengeController::init(NodeContext* ctx) {
     ctx->putIntAsStr("rank", own.rank);
     putRecordCounts(*ctx, own);
     ctx->putIntAsStr("pvpPoint", own.pvpPoint);
-    ctx->putPtr("pitcher", static_cast<Player*>(gameInfo_->pitcher.get()));
-    for (const char* name : {"pitW", "pitL", "pitK", "pitBb"})
-        ctx->putIntAsStr(name, gameInfo_->pitcherRecord->getInt(name));
-    ctx->putFormatStr("pitEra", "%.2f", gameInfo_->pitcherRecord->getFloat("pitEra"));
-    const RecentCounts counts = countResults(gameInfo_->recentGames);
-    ctx->putIntAsStr("recentWinCnt", counts.win);
-    ctx->putIntAsStr("recentDrawCnt", counts.draw);
-    ctx->putIntAsStr("recentLoseCnt", counts.lose);
+    putPitcherAndRecent(*ctx, gameInfo_->pitcher, *gameInfo_->pitcherRecord, gameInfo_->recentGames);
     ctx->putInt("recentGameListTag", kRecentGameListTag);
     putBtnHandler("mbChallengeRosterBtn", &ChallengeController::onRosterBtnClick);
     putBtnHandler("mbGameStartBtn", &ChallengeController::onPlayBtnClick);
@@ -107,10 +61,8 @@ bool ChallengeController::init(NodeContext* ctx) {
 }
 
 void ChallengeController::onViewChanged() {
-    std::vector<std::shared_ptr<PvpRecord>> rows = gameInfo_->ranks;
-    if (rows.size() < kRankSlots) rows.resize(kRankSlots);
-    fillList(findNode(kRankContainerTag), rows, makeRankSlot);
-    fillList(findNode(kRecentGameListTag), gameInfo_->recentGames, makeRecentGameSlot);
+    fillRanks(findNode(kRankContainerTag), gameInfo_->ranks, "challengeRankSlot");
+    fillRecentGames(findNode(kRecentGameListTag), gameInfo_->recentGames);
     if (gameInfo_->reward) return showPrevRecord();
     showAutoLoaded();
 }

@@ -13,7 +13,7 @@ PvpRecord::PvpRecord(const JSONNode& node)
       winCnt(node["winCnt"].asInt()),
       drawCnt(node["drawCnt"].asInt()),
       loseCnt(node["loseCnt"].asInt()),
-      pvpPoint(node["pvpPoint"].asInt()),
+      pvpPoint(node.getInt("pvpPoint")),
       rank(node["rank"].asInt()),
       me(node["me"].asBool()) {}
 
@@ -49,6 +49,23 @@ PvpGameInfo::PvpGameInfo(const JSONNode& node)
       endDate(node["endDate"].asLong()),
       reward(node.getShared<Reward>("reward")),
       prevRecord(reward ? std::make_shared<PvpRecord>(node["prevRecord"]) : nullptr),
+      useTicketCnt(node["useTicketCnt"].asInt()) {}
+
+Competition::Competition(const JSONNode& node)
+    : startDate(node["startDate"].asLong()), endDate(node["endDate"].asLong()), dateStr(node["dateStr"].asString()) {}
+
+CompetitionGameInfo::CompetitionGameInfo(const JSONNode& node)
+    : competition(node["competition"]),
+      dropLoseCnt(node["dropLoseCnt"].asInt()),
+      ranks(node["ranks"].asSharedList<CompetitionRecord>()),
+      record(std::make_shared<CompetitionRecord>(node["record"])),
+      pitcher(std::make_shared<SimplePlayer>(node["pitcher"])),
+      pitcherRecord(std::make_shared<PlayerRecord>(node["pitcherRecord"])),
+      recentGames(node["recentGames"].asSharedList<PvpRecentGame>()),
+      dropped(node["dropped"].asBool()),
+      autoLoaded(node["autoLoaded"].asBool()),
+      reward(node.getShared<Reward>("reward")),
+      rewardRecord(reward ? std::make_shared<CompetitionRecord>(node["rewardRecord"]) : nullptr),
       useTicketCnt(node["useTicketCnt"].asInt()) {}
 
 }  // namespace dugout

@@ -56,4 +56,32 @@ struct PvpGameInfo {
     int useTicketCnt;
 };
 
+// The competition's dates.
+struct Competition {
+    explicit Competition(const JSONNode& node);
+
+    int64_t startDate, endDate;
+    std::string dateStr;
+};
+
+// A line of the competition's table is one of the challenge's without points; rank 0 has played no game.
+using CompetitionRecord = PvpRecord;
+
+struct CompetitionGameInfo {
+    explicit CompetitionGameInfo(const JSONNode& node);
+
+    Competition competition;
+    int dropLoseCnt;
+    std::vector<std::shared_ptr<CompetitionRecord>> ranks;
+    std::shared_ptr<CompetitionRecord> record;
+    std::shared_ptr<SimplePlayer> pitcher;
+    std::shared_ptr<PlayerRecord> pitcherRecord;
+    std::vector<std::shared_ptr<PvpRecentGame>> recentGames;
+    bool dropped;
+    bool autoLoaded;
+    std::shared_ptr<Reward> reward;                   // Of a finished event; null when there is none.
+    std::shared_ptr<CompetitionRecord> rewardRecord;  // With the reward only.
+    int useTicketCnt;
+};
+
 }  // namespace dugout

@@ -1,0 +1,75 @@
+#include "controller/pvp/PvpViews.h"
+
+#include <algorithm>
+
+#include "core/GameContext.h"
+#include "kiv/ui/UIManager.h"
+#include "kiv/util/KivUtils.h"
+#include "model/Player.h"
+#include "model/PlayerRecord.h"
+#include "model/pvp/PvpInfo.h"
+#include "util/ListUtils.h"
+
+namespace dugout {
+namespace {
+
+constexpr size_t kRankSlots = 10;
+
+}  // namespace
+
+std::string remainText(int64_t remainingMs) {
+    return KivUtils::getRemainTimeStr(remainingMs, "%02d:%02d:%02d") + " 남음";
+}
+
+int64_t remainingUntil(int64_t time) {
+    return std::max<int64_t>(time - GameContext::getInstance()->getTime(), 0);
+}
+
+void putRecordCounts(NodeContext& ctx, const PvpRecord& record) {
+    ctx.putIntAsStr("winCnt", record.winCnt);
+    ctx.putIntAsStr("drawCnt", record.drawCnt);
+    ctx.putIntAsStr("loseCnt", record.loseCnt);
+}
+
+void putPitcherAndRecent(NodeContext& ctx, const std::shared_ptr<SimplePlayer>& pitcher, const PlayerRecord& record,
+                         const std::vector<std::shared_ptr<PvpRecentGame>>& recentGames) {
+    ctx.putPtr("pitcher", static_cast<Player*>(pitcher.get()));
+    for (const char* name : {"pitW", "pitL", "pitK", "pitBb"}) ctx.putIntAsStr(name, record.getInt(name));
+    ctx.putFormatStr("pitEra", "%.2f", record.getFloat("pitEra"));
+    const RecentCounts counts = countResults(recentGames);
+    ctx.putIntAsStr("recentWinCnt", counts.win);
+    ctx.putIntAsStr("recentDrawCnt", counts.draw);
+    ctx.putIntAsStr("recentLoseCnt", counts.lose);
+}
+
+void fillRanks(Node* list, std::vector<std::shared_ptr<PvpRecord>> ranks, const std::string& rowDefinition) {
+    if (ranks.size() < kRankSlots) ranks.resize(kRankSlots);
+    fillList(list, ranks, [&](const std::shared_ptr<PvpRecord>& record) {
+        NodeContext ctx;
+        if (!record) return UIManager::sharedManager()->getNode("challengeRankSlot_empty", &ctx);
+        ctx.putStr("teamName", record->teamName);
+        ctx.putStr("badgeCode", record->badgeCode);
+        ctx.putIntAsStr("rank", record->rank);
+        putRecordCounts(ctx, *record);
+        ctx.putIntAsStr("pvpPoint", record->pvpPoint);
+        ctx.putInt("isMe", record->me ? 1 : 0);
+        return UIManager::sharedManager()->getNode(rowDefinition, &ctx);
+    });
+}
+
+void fillRecentGames(Node* list, const std::vector<std::shared_ptr<PvpRecentGame>>& games) {
+    fillList(list, games, [](const std::shared_ptr<PvpRecentGame>& game) {
+        NodeContext ctx;
+        ctx.putStr("date", game->date);
+        ctx.putStr("otherTeamName", game->otherTeamName);
+        ctx.putStr("otherBadgeCode", game->otherBadgeCode);
+        ctx.putIntAsStr("homeScore", game->homeScore);
+        ctx.putIntAsStr("awayScore", game->awayScore);
+        ctx.putStr("winStatus", game->winStatus == PvpRecentGame::Result::WIN    ? "승"
+                                : game->winStatus == PvpRecentGame::Result::DRAW ? "무"
+                                                                                 : "패");
+        return UIManager::sharedManager()->getNode("challengeRecentGameSlot", &ctx);
+    });
+}
+
+}  // namespace dugout
