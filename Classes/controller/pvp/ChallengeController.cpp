@@ -63,45 +63,11 @@ bool ChallengeController::init(NodeContext* ctx) {
 void ChallengeController::onViewChanged() {
     fillRanks(findNode(kRankContainerTag), gameInfo_->ranks, "challengeRankSlot");
     fillRecentGames(findNode(kRecentGameListTag), gameInfo_->recentGames);
-    if (gameInfo_->reward) return showPrevRecord();
-    showAutoLoaded();
-}
-
-// Back on any of these alerts goes on as OK does, so the countdown always starts in the end.
-void ChallengeController::showPrevRecord() {
-    popupStep_ = 1;
-    const PvpRecord& record = *gameInfo_->prevRecord;
-    NodeContext ctx;
-    ctx.putStr("rank", KivUtils::addCommas(record.rank));
-    putRecordCounts(ctx, record);
-    UIAlertPopup::create("challengeRewardPopup_record",
-                         {this,
-                          [this] {
-                              Popup::hideAll();
-                              showReward();
-                          }},
-                         &ctx);
-}
-
-void ChallengeController::showReward() {
-    popupStep_ = 2;
-    NodeContext ctx;
-    ctx.putStr("ap", KivUtils::addCommas(gameInfo_->reward->ap));
-    ctx.putStr("cash", KivUtils::addCommas(gameInfo_->reward->cash));
-    UIAlertPopup::create("challengeRewardPopup_reward",
-                         {this,
-                          [this] {
-                              Popup::hideAll();
-                              showAutoLoaded();
-                          }},
-                         &ctx);
-}
-
-void ChallengeController::showAutoLoaded() {
-    popupStep_ = 0;
-    startCountdown();
-    if (!std::exchange(gameInfo_->autoLoaded, false)) return;
-    UIAlertPopup::create("challengeRosterAutoLoadedPopup", MenuHandler([](Node*) { Popup::hideTopMost(); }));
+    showEntryPopups(this, "challengeRewardPopup_record", gameInfo_->prevRecord, gameInfo_->reward,
+                    std::exchange(gameInfo_->autoLoaded, false), {this, [this](int step) {
+                                                                      popupStep_ = step;
+                                                                      if (step == 0) startCountdown();
+                                                                  }});
 }
 
 void ChallengeController::startCountdown() {

@@ -19,9 +19,6 @@ public:
     bool processError(const std::string& resultCode, const JSONNode& errorParams) override;
 
 private:
-    void showPrevRecord();
-    void showReward();
-    void showAutoLoaded();
     void startCountdown();
     void onTick(int64_t remainingMs);
     void onSeasonEnd();

@@ -82,44 +82,8 @@ bool CompetitionController::init(NodeContext* ctx) {
 void CompetitionController::onViewChanged() {
     fillRanks(findNode(kRankContainerTag), gameInfo_->ranks, "competitionRankSlot");
     fillRecentGames(findNode(kRecentGameListTag), gameInfo_->recentGames);
-    if (gameInfo_->reward) return showRecord();
-    showAutoLoaded();
-}
-
-// Back on any of these alerts goes on as OK does.
-void CompetitionController::showRecord() {
-    popupStep_ = 1;
-    const CompetitionRecord& record = *gameInfo_->rewardRecord;
-    NodeContext ctx;
-    ctx.putStr("rank", KivUtils::addCommas(record.rank));
-    putRecordCounts(ctx, record);
-    UIAlertPopup::create("competitionRewardPopup_record",
-                         {this,
-                          [this] {
-                              Popup::hideAll();
-                              showReward();
-                          }},
-                         &ctx);
-}
-
-void CompetitionController::showReward() {
-    popupStep_ = 2;
-    NodeContext ctx;
-    ctx.putStr("ap", KivUtils::addCommas(gameInfo_->reward->ap));
-    ctx.putStr("cash", KivUtils::addCommas(gameInfo_->reward->cash));
-    UIAlertPopup::create("challengeRewardPopup_reward",
-                         {this,
-                          [this] {
-                              Popup::hideAll();
-                              showAutoLoaded();
-                          }},
-                         &ctx);
-}
-
-void CompetitionController::showAutoLoaded() {
-    popupStep_ = 0;
-    if (!std::exchange(gameInfo_->autoLoaded, false)) return;
-    UIAlertPopup::create("challengeRosterAutoLoadedPopup", MenuHandler([](Node*) { Popup::hideTopMost(); }));
+    showEntryPopups(this, "competitionRewardPopup_record", gameInfo_->rewardRecord, gameInfo_->reward,
+                    std::exchange(gameInfo_->autoLoaded, false), {this, [this](int step) { popupStep_ = step; }});
 }
 
 void CompetitionController::update(float dt) {

@@ -22,9 +22,6 @@ public:
 private:
     enum class EventState { BEFORE, RUNNING, ENDED };
 
-    void showRecord();
-    void showReward();
-    void showAutoLoaded();
     void tick();
     bool canPlay() const;
     void play(bool force);

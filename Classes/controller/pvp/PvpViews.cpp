@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/GameContext.h"
+#include "kiv/popup/UIAlertPopup.h"
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/KivUtils.h"
 #include "model/Player.h"
 #include "model/PlayerRecord.h"
+#include "model/Reward.h"
 #include "model/pvp/PvpInfo.h"
 #include "util/ListUtils.h"
 
@@ -70,6 +72,35 @@ void fillRecentGames(Node* list, const std::vector<std::shared_ptr<PvpRecentGame
                                                                                  : "패");
         return UIManager::sharedManager()->getNode("challengeRecentGameSlot", &ctx);
     });
+}
+
+void showEntryPopups(Node* owner, const std::string& recordPopup, const std::shared_ptr<PvpRecord>& record,
+                     const std::shared_ptr<Reward>& reward, bool autoLoaded, Callback<void(int step)> onStep) {
+    const auto notice = [onStep, autoLoaded] {
+        onStep(0);
+        if (autoLoaded)
+            UIAlertPopup::create("challengeRosterAutoLoadedPopup", MenuHandler([](Node*) { Popup::hideTopMost(); }));
+    };
+    if (!reward || !record) return notice();
+    const auto showReward = [owner, onStep, reward, notice] {
+        Popup::hideAll();
+        onStep(2);
+        NodeContext ctx;
+        ctx.putStr("ap", KivUtils::addCommas(reward->ap));
+        ctx.putStr("cash", KivUtils::addCommas(reward->cash));
+        UIAlertPopup::create("challengeRewardPopup_reward",
+                             {owner,
+                              [notice] {
+                                  Popup::hideAll();
+                                  notice();
+                              }},
+                             &ctx);
+    };
+    onStep(1);
+    NodeContext ctx;
+    ctx.putStr("rank", KivUtils::addCommas(record->rank));
+    putRecordCounts(ctx, *record);
+    UIAlertPopup::create(recordPopup, {owner, showReward}, &ctx);
 }
 
 }  // namespace dugout

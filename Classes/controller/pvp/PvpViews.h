@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Callback.h"
 #include "engine/scene/Node.h"
 
 // What the challenge's and the competition's screens fill alike.
@@ -13,6 +14,7 @@ class NodeContext;
 struct PlayerRecord;
 struct PvpRecentGame;
 struct PvpRecord;
+struct Reward;
 struct SimplePlayer;
 
 // "… 남음".
@@ -26,5 +28,11 @@ void putPitcherAndRecent(NodeContext& ctx, const std::shared_ptr<SimplePlayer>& 
 // Ten rows at least: an empty one for each missing line.
 void fillRanks(Node* list, std::vector<std::shared_ptr<PvpRecord>> ranks, const std::string& rowDefinition);
 void fillRecentGames(Node* list, const std::vector<std::shared_ptr<PvpRecentGame>>& games);
+
+// The popups that greet the player: the record of the last season and its reward, when there is one, then the notice
+// of a roster that the server filled. Back on any of them goes on as OK does. `onStep` hears 1 and 2 as the first two
+// open, and 0 before the notice, when the screen's own clock may run.
+void showEntryPopups(Node* owner, const std::string& recordPopup, const std::shared_ptr<PvpRecord>& record,
+                     const std::shared_ptr<Reward>& reward, bool autoLoaded, Callback<void(int step)> onStep);
 
 }  // namespace dugout
