@@ -81,7 +81,11 @@ void ChallengeController::onTick(int64_t remainingMs) {
 
 void ChallengeController::onSeasonEnd() {
     Popup::hideAll();
-    GameApi::getPvpInfo({this, [](const JSONNode& reply) { changeView(reply); }}).send();
+    GameApi::getPvpInfo({this, &ChallengeController::processInfo}).send();
+}
+
+void ChallengeController::processInfo(const JSONNode& reply) {
+    changeView(reply);
 }
 
 void ChallengeController::onPlayBtnClick() {

@@ -22,6 +22,8 @@ private:
     void startCountdown();
     void onTick(int64_t remainingMs);
     void onSeasonEnd();
+    // The new season's screen.
+    void processInfo(const JSONNode& reply);
     void onPlayBtnClick();
     void onRosterBtnClick();
     void processPlay(const JSONNode& reply);

@@ -66,12 +66,14 @@ private:
 
     void onBackBtnClick() {
         if (competition_) {
-            GameApi::getCompetitionInfo({this, [](const JSONNode& reply) { CompetitionController::changeView(reply); }})
-                .send();
+            GameApi::getCompetitionInfo({this, &EventRosterController::processCompetitionInfo}).send();
         } else {
-            GameApi::getPvpInfo({this, [](const JSONNode& reply) { ChallengeController::changeView(reply); }}).send();
+            GameApi::getPvpInfo({this, &EventRosterController::processPvpInfo}).send();
         }
     }
+
+    void processPvpInfo(const JSONNode& reply) { ChallengeController::changeView(reply); }
+    void processCompetitionInfo(const JSONNode& reply) { CompetitionController::changeView(reply); }
 
     std::shared_ptr<PvpRoster> roster_;
     std::shared_ptr<CompetitionRoster> competition_;

@@ -109,10 +109,14 @@ void CompetitionController::tick() {
             remaining_ = 0;
             Popup::hideAll();
             unscheduleUpdate();
-            GameApi::getCompetitionInfo({this, [](const JSONNode& reply) { changeView(reply); }}).send();
+            GameApi::getCompetitionInfo({this, &CompetitionController::processInfo}).send();
         }
     }
     if (remaining_ / 1000 != before / 1000) setText(kRemainTimeTag, remainText(std::max<int64_t>(remaining_, 0)));
+}
+
+void CompetitionController::processInfo(const JSONNode& reply) {
+    changeView(reply);
 }
 
 bool CompetitionController::canPlay() const {

@@ -23,6 +23,8 @@ private:
     enum class EventState { BEFORE, RUNNING, ENDED };
 
     void tick();
+    // The screen after the event.
+    void processInfo(const JSONNode& reply);
     bool canPlay() const;
     void play(bool force);
     void processPlay(const JSONNode& reply);
