@@ -8,6 +8,7 @@
 #include "server/live/Games.h"
 #include "server/live/Tactics.h"
 #include "server/pvp/Arenas.h"
+#include "server/rules/Lineups.h"
 #include "server/rules/Records.h"
 #include "server/rules/Roster.h"
 #include "server/rules/TeamMaker.h"
@@ -184,6 +185,16 @@ Json loadRoster(World& world, Team& me, const Request&) {
     return rosterReply(world, me, pvp);
 }
 
+// An exchange made on the mode's own roster, under the same rules as the main one's.
+template <class Doc>
+Json modifyRoster(World& world, Team& me, const Request& request) {
+    Doc& pvp = arenaOf<Doc>(world, me);
+    require(pvp.state == BoutState::None || pvp.state == BoutState::Finished, "ALREADY_PLAYING_PVP");
+    if constexpr (std::is_same_v<Doc, Competition>) require(!pvp.locked, "COMPETITION_ROSTER_LOCKED");
+    pvp.lineup = readLineup(world, me, request, pvp.lineup.value_or(rosterOf(world, me).lineup));
+    return rosterReply(world, me, pvp);
+}
+
 Team& opponentFor(World& world) {
     return makeComputerTeam(world, world.tuning<PvpTuning>().opponentStrength);
 }
@@ -322,6 +333,7 @@ const Routes routes{
     {GET, "/pvp", showInfo<Pvp>},
     {GET, "/pvp/roster", showRoster<Pvp>},
     {POST, "/pvp/roster/load", loadRoster<Pvp>},
+    {POST, "/pvp/roster/modify", modifyRoster<Pvp>},
     {POST, "/pvp/play", play<Pvp>},
     {POST, "/pvp/loadingComplete", reportLoading<Pvp>},
     {POST, "/pvp/tactic", chooseTactic<Pvp>},
@@ -329,6 +341,7 @@ const Routes routes{
     {GET, "/competition", showInfo<Competition>},
     {GET, "/competition/roster", showRoster<Competition>},
     {POST, "/competition/roster/load", loadRoster<Competition>},
+    {POST, "/competition/roster/modify", modifyRoster<Competition>},
     {POST, "/competition/play", play<Competition>},
     {POST, "/competition/loadingComplete", reportLoading<Competition>},
     {POST, "/competition/tactic", chooseTactic<Competition>},
