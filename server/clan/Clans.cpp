@@ -10,10 +10,7 @@ namespace server {
 namespace {
 
 void sortByScore(std::vector<Clan*>& clans) {
-    std::stable_sort(clans.begin(), clans.end(), [](const Clan* a, const Clan* b) {
-        if (a->score.point != b->score.point) return a->score.point > b->score.point;
-        return a->score.winCnt > b->score.winCnt;
-    });
+    std::stable_sort(clans.begin(), clans.end(), [](const Clan* a, const Clan* b) { return ranksBefore(*a, *b); });
 }
 
 // The computer's clans have played their games by the time anybody looks; a person's team plays its own.
@@ -172,6 +169,11 @@ void leaveClan(World& world, Clan& clan, int teamId) {
     } else if (clan.masterId == teamId) {
         clan.masterId = clan.memberIds.front();
     }
+}
+
+bool ranksBefore(const Clan& a, const Clan& b) {
+    if (a.score.point != b.score.point) return a.score.point > b.score.point;
+    return a.score.winCnt > b.score.winCnt;
 }
 
 int clanRank(World& world, const Clan& clan) {

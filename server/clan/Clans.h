@@ -162,6 +162,8 @@ Clan& clanIMaster(World& world, const Team& team);
 void joinClan(World& world, Clan& clan, Team& team);
 /// Lets a team go, bars it from applying for a while, and gives a clan left without members up.
 void leaveClan(World& world, Clan& clan, int teamId);
+/// By the season's points, then its wins.
+bool ranksBefore(const Clan& a, const Clan& b);
 /// Of the stadium, by the season's points.
 int clanRank(World& world, const Clan& clan);
 int maxTeamCnt(World& world, const Clan& clan);

@@ -96,7 +96,7 @@ void ClanController::onRefreshClick() {
 }
 
 void showClanAlert(const std::string& layout, NodeContext* ctx) {
-    UIAlertPopup::create(layout, MenuHandler([](Node*) { Popup::hideTopMost(); }), ctx);
+    UIAlertPopup::popup(layout, ctx);
 }
 
 }  // namespace dugout

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "api/GameApi.h"
+#include "controller/clan/ClanController.h"
 #include "controller/feed/ClubHouseController.h"
 #include "controller/ladder/LadderController.h"
 #include "controller/market/ScoutingReportController.h"
@@ -158,6 +159,7 @@ void MainLayerController::bindButtons() {
     bindRequest("tournamentBtn", &GameApi::getTournament, &TournamentController::changeView);
 
     // Clan
+    bindRequest("clanBtn", &GameApi::getClan, &ClanController::enter);
 
     // Team
     bindRequest("teamBtn", &GameApi::getTeamInfo, &TeamInfoController::changeView);

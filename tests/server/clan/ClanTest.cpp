@@ -108,3 +108,132 @@ TEST_F(ClanTest, AGradeBelowTheGateMayNotJoin) {
 
 }  // namespace
 }  // namespace server
+
+namespace server {
+namespace {
+
+class ClanApplyTest : public ServerTest {
+protected:
+    int clanIdOf(const std::string& name) {
+        int id = 0;
+        withTeam([&](World& world, Team&) {
+            settleClans(world);
+            id = world.findBy<Clan>({"name", name})->id;
+        });
+        return id;
+    }
+    std::string applyTo(const std::string& name) {
+        return send(POST, "/clans/" + std::to_string(clanIdOf(name)) + "/apply").code;
+    }
+    int acceptMinutes() {
+        int minutes = 0;
+        withTeam([&](World& world, Team&) { minutes = clanTuning(world).acceptMinutes; });
+        return minutes;
+    }
+};
+
+TEST_F(ClanApplyTest, AnApplicationWaitsUntilTheComputersMasterTakesIt) {
+    EXPECT_EQ(applyTo("한밤의홈런"), "NOT_RECRUIT_CLAN");
+    EXPECT_EQ(applyTo("바다갈매기"), "EXCEED_MAX_CLAN_TEAM_CNT");
+    const Json pending = post("/clans/" + std::to_string(clanIdOf("새벽야구단")) + "/apply");
+    EXPECT_EQ(pending["type"].asString(), "APPLY");
+    EXPECT_EQ(pending["applyClan"]["clanName"].asString(), "새벽야구단");
+    EXPECT_FALSE(pending["applyDate"].asString().empty());
+
+    EXPECT_EQ(post("/clans/@apply/cancel").find("applyClan"), nullptr);
+    EXPECT_EQ(send(POST, "/clans/@apply/cancel").code, "NOT_APPLIED_CLAN");
+
+    EXPECT_EQ(applyTo("새벽야구단"), "SUCCESS");
+    advance(acceptMinutes() * kMinute - kSecond);
+    EXPECT_EQ(get("/clan")["type"].asString(), "APPLY");
+    advance(kSecond);
+    const Json page = get("/clan");
+    EXPECT_EQ(page["type"].asString(), "MAIN");
+    EXPECT_EQ(page["clan"]["clanName"].asString(), "새벽야구단");
+    EXPECT_EQ(applyTo("강철타선"), "ALREADY_CLAN_MEMBER");
+}
+
+TEST_F(ClanApplyTest, ABarredOrLowTeamIsRefusedWithTheTermsOfTheBar) {
+    withTeam([](World&, Team& me) { me.grade = 0; });
+    EXPECT_EQ(applyTo("새벽야구단"), "UNSUITABLE_GRADE");
+    withTeam([](World& world, Team& me) {
+        me.grade = 1;
+        world.of<ClanMember>(me.id).barredUntil = world.now + 5 * kHour;
+    });
+    const Reply barred = send(POST, "/clans/" + std::to_string(clanIdOf("새벽야구단")) + "/apply");
+    EXPECT_EQ(barred.code, "CLAN_APPLY_RESTRICTED");
+    EXPECT_EQ(barred.params["resetDate"].asInt64(), now + 5 * kHour);
+    EXPECT_GT(barred.params["hours"].asInt(), 0);
+    EXPECT_EQ(send(POST, "/clans/@new", {{"clanName", "우리"}, {"stadiumId", 1}}).code, "CLAN_APPLY_RESTRICTED");
+}
+
+TEST_F(ClanApplyTest, FoundingChecksTheNameAndStadiumAndCostsItsPrice) {
+    const Json info = get("/clans/@new");
+    const int price = info["createAp"].asInt();
+    EXPECT_EQ(info["stadiums"].items().size(), 4U);
+    withTeam([&](World&, Team& me) { me.ap = price; });
+    EXPECT_EQ(send(POST, "/clans/@new", {{"clanName", "가"}, {"stadiumId", 1}}).code, "INVALID_CLAN_NAME_LENGTH");
+    EXPECT_EQ(send(POST, "/clans/@new", {{"clanName", "새벽야구단"}, {"stadiumId", 1}}).code, "DUPLICATE_CLAN_NAME");
+    EXPECT_EQ(send(POST, "/clans/@new", {{"clanName", "노을원정대"}, {"stadiumId", 99}}).code, "INVALID_PARAMETER");
+    EXPECT_EQ(team().ap, price);
+
+    // A pending application gives way to the team's own clan.
+    EXPECT_EQ(applyTo("새벽야구단"), "SUCCESS");
+    const Json founded = post("/clans/@new", {{"clanName", "노을원정대"}, {"stadiumId", 2}});
+    EXPECT_EQ(founded["team"]["ap"].asInt(), 0);
+    const Json& page = founded["info"];
+    EXPECT_EQ(page["type"].asString(), "MAIN");
+    EXPECT_TRUE(page["clanMaster"].asBool());
+    EXPECT_EQ(page["clan"]["stadiumName"].asString(), "갯벌 파크");
+    EXPECT_EQ(page["clan"]["teamCnt"].asInt(), 1);
+    advance(acceptMinutes() * kMinute);
+    EXPECT_EQ(get("/clan")["clan"]["clanName"].asString(), "노을원정대");
+    EXPECT_EQ(send(POST, "/clans/@new", {{"clanName", "두번째"}, {"stadiumId", 1}}).code, "ALREADY_CLAN_MEMBER");
+}
+
+TEST_F(ClanApplyTest, SearchesAndRecommendationsListOnlyWhatTheyShould) {
+    const Json found = post("/clans", {{"keyword", "야구"}});
+    ASSERT_FALSE(found.items().empty());
+    for (const Json& clan : found.items()) EXPECT_NE(clan["clanName"].asString().find("야구"), std::string::npos);
+    EXPECT_EQ(post("/clans", {{"keyword", "한밤"}}).items().size(), 1U);
+    for (const char* path :
+         {"/clans/recommends", "/clans/recommends/1", "/clans/recommends/2", "/clans/recommends/3"}) {
+        const Json clans = get(path);
+        for (const Json& clan : clans.items()) {
+            EXPECT_TRUE(clan["recruitable"].asBool()) << path;
+            EXPECT_LT(clan["teamCnt"].asInt(), clan["maxTeamCnt"].asInt()) << path;
+        }
+    }
+    const Json top = get("/clans/recommends/1");
+    for (std::size_t i = 1; i < top.items().size(); ++i)
+        EXPECT_GE(top[i - 1]["point"].asInt(), top[i]["point"].asInt());
+}
+
+TEST_F(ClanApplyTest, TheLeaderboardShowsTheOwnClanOnlyAtItsStadium) {
+    const int clanId = clanIdOf("은하수이글스");
+    withTeam([&](World& world, Team& me) { joinClan(world, world.get<Clan>(clanId), me); });
+    const Json own = get("/clans/leaderboards")["board"];
+    EXPECT_EQ(own["stadiumName"].asString(), "은빛 구장");
+    EXPECT_EQ(own["myClan"]["clanId"].asInt(), clanId);
+    int rank = 0;
+    for (const Json& clan : own["clans"].items()) EXPECT_EQ(clan["rank"].asInt(), ++rank);
+    const Json other = get("/clans/leaderboards/1")["board"];
+    EXPECT_TRUE(other["myClan"].members().empty());
+    EXPECT_EQ(send(GET, "/clans/leaderboards/99").code, "NOT_EXIST_STADIUM");
+
+    const Json page = get("/clans/" + std::to_string(clanIdOf("강철타선")));
+    EXPECT_FALSE(page["myClan"].asBool());
+    EXPECT_EQ(page["applicantCnt"].asInt(), 0);
+}
+
+TEST_F(ClanApplyTest, OnlyTheMasterWritesTheGreeting) {
+    const int clanId = clanIdOf("새벽야구단");
+    withTeam([&](World& world, Team& me) { joinClan(world, world.get<Clan>(clanId), me); });
+    EXPECT_EQ(send(POST, "/clan/greeting", {{"greeting", "안녕하세요"}}).code, "NOT_CLAN_MASTER");
+    withTeam([&](World& world, Team& me) { world.get<Clan>(clanId).masterId = me.id; });
+    EXPECT_EQ(post("/clan/greeting", {{"greeting", "  안녕하세요 "}})["greeting"].asString(), "안녕하세요");
+    EXPECT_EQ(get("/clan")["greeting"].asString(), "안녕하세요");
+}
+
+}  // namespace
+}  // namespace server
