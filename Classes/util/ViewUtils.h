@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ Node* addView(Node* container, const std::string& definition, NodeContext* ctx =
 // The same, in place of the container's children.
 Node* setView(Node* container, const std::string& definition, NodeContext* ctx = nullptr);
 void clearViews(Node* container);
+
+// The time left to a deadline: "3일 남음", or "05:42남음" (hours and minutes) within the last day. Never below 0.
+std::string daysOrTimeLeft(int64_t remainingMs);
 
 // A copy of the shared pointer whose address was put under `key`.
 template <class T>

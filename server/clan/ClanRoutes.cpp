@@ -3,13 +3,13 @@
 #include "server/clan/Clans.h"
 #include "server/http/Routes.h"
 #include "server/rules/Words.h"
+#include "server/team/OfficeTuning.h"
 
 // The clan area's way in, its pages and the leaderboards.
 namespace server {
 namespace {
 
 constexpr int kMinGreetingLength = 2;
-constexpr int kMaxGreetingLength = 40;
 
 Json getClanState(World& world, Team& me, const Request&) {
     return clanStateJson(world, me);
@@ -48,8 +48,9 @@ Json getStadiumLeaderboard(World& world, Team& me, const Request& request) {
 Json changeGreeting(World& world, Team& me, const Request& request) {
     settleClans(world);
     Clan& clan = clanIMaster(world, me);
-    clan.greeting =
-        readPublicText(world, request, "greeting", kMinGreetingLength, kMaxGreetingLength, "INVALID_GREETING_LENGTH");
+    // The same limits as a team's greeting, which the client's popup shares.
+    clan.greeting = readPublicText(world, request, "greeting", kMinGreetingLength,
+                                   world.tuning<OfficeTuning>().maxGreetingLength, "INVALID_GREETING_LENGTH");
     return {{"greeting", clan.greeting}};
 }
 

@@ -51,7 +51,7 @@ private:
     void onApplyBtnClick() {
         if (!check()) return;
         if (info_->recommendEnabled) {
-            GameApi::getRecommendClans({this, &ClanApplySearchController::showRecommended}).send();
+            GameApi::getRecommendClans({this, &ClanApplySearchController::processRecommend}).send();
             return;
         }
         auto viewData = std::make_shared<ClanViewData>();

@@ -1,7 +1,5 @@
 #include "controller/clan/ClanMainController.h"
 
-#include <fmt/format.h>
-
 #include "api/GameApi.h"
 #include "controller/clan/ClanLeaderboardController.h"
 #include "core/GameContext.h"
@@ -12,6 +10,7 @@
 #include "model/Team.h"
 #include "model/TeamRoster.h"
 #include "node/Countdown.h"
+#include "util/ViewUtils.h"
 
 namespace dugout {
 namespace {
@@ -29,10 +28,7 @@ int ownTeamId() {
 }  // namespace
 
 std::string ClanMainController::getRemainTime(int64_t remainingMs) {
-    const int64_t secs = std::max<int64_t>(remainingMs / 1000, 0);
-    const int64_t days = secs / 86400;
-    if (days > 0) return fmt::format("{}일 남음", days);
-    return fmt::format("{:02}:{:02}남음", secs % 86400 / 3600, secs % 3600 / 60);
+    return daysOrTimeLeft(remainingMs);
 }
 
 bool ClanMainController::init(NodeContext* ctx) {
@@ -74,8 +70,7 @@ bool ClanMainController::init(NodeContext* ctx) {
         ctx->putStr("greeting", info_->greeting);
         if (info_->clanMaster) {
             ctx->putInt("greetingLabelTag", kGreetingLabelTag);
-            ctx->putHandler("greetingBtnHandler",
-                            {this, [this] { ChangeGreetingPopup::create(GreetingType::CLAN, info_->greeting, this); }});
+            ctx->putHandler("greetingBtnHandler", {this, &ClanMainController::onGreetingBtnClick});
         }
     }
     initMenuBar(*ctx);
@@ -141,6 +136,10 @@ std::shared_ptr<ClanViewData> ClanMainController::makeViewData() {
     viewData->type = "MAIN";
     viewData->mainInfo = info_;
     return viewData;
+}
+
+void ClanMainController::onGreetingBtnClick() {
+    ChangeGreetingPopup::create(GreetingType::CLAN, info_->greeting, this);
 }
 
 void ClanMainController::onGreetingChanged(const std::string& greeting) {

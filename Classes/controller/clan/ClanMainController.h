@@ -38,6 +38,7 @@ protected:
     void putSlot(NodeContext& ctx, const ClanTeam& team) const;
 
 private:
+    void onGreetingBtnClick();
     void onPlayBtnClick() { play(false); }
     void play(bool force);
     void processPlay(const JSONNode& reply);

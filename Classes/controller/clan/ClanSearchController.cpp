@@ -75,7 +75,7 @@ void ClanCommonSearchController::refreshList() {
 
 // The application's search
 
-void ClanApplySearchController::showRecommended(const JSONNode& reply) {
+void ClanApplySearchController::processRecommend(const JSONNode& reply) {
     auto viewData = std::make_shared<ClanViewData>();
     viewData->type = "APPLY";
     viewData->loadClans(reply);
@@ -98,7 +98,7 @@ void ClanApplySearchController::onViewChanged() {
 
 void ClanApplySearchController::onRecommendBtnClick(Node* sender) {
     if (!sender) return;
-    GameApi::getRecommendClans(sender->getTag(), {this, &ClanApplySearchController::showRecommended}).send();
+    GameApi::getRecommendClans(sender->getTag(), {this, &ClanApplySearchController::processRecommend}).send();
 }
 
 Node* ClanApplySearchController::makeSlot(const std::shared_ptr<Clan>& clan) {

@@ -56,7 +56,7 @@ public:
     bool processError(const std::string& code, const JSONNode& params) override;
 
     // The recommendations of the reply, in a new view.
-    static void showRecommended(const JSONNode& reply);
+    static void processRecommend(const JSONNode& reply);
 
 protected:
     void onBackBtnClick() override { getClan(); }

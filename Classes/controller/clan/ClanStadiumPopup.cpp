@@ -84,13 +84,12 @@ void ClanStadiumChangePopup::onOkBtnClick() {
     NodeContext ctx;
     ctx.putStr("stadiumName", selected()->stadiumName);
     ctx.putIntAsStr("price", price_);
-    UIConfirmPopup::popup("changeStadiumConfirm",
-                          {this,
-                           [this] {
-                               Popup::hideTopMost();
-                               choose();
-                           }},
-                          &ctx);
+    UIConfirmPopup::popup("changeStadiumConfirm", {this, &ClanStadiumChangePopup::onChangeConfirm}, &ctx);
+}
+
+void ClanStadiumChangePopup::onChangeConfirm() {
+    Popup::hideTopMost();
+    choose();
 }
 
 }  // namespace dugout

@@ -76,6 +76,8 @@ protected:
     void onOkBtnClick() override;
 
 private:
+    void onChangeConfirm();
+
     int currentStadiumId_ = 0;
     int price_ = 0;
 };

@@ -27,6 +27,7 @@
 #include "popup/ladder/LadderMatchingPopup.h"
 #include "popup/ladder/LadderRewardInfoPopup.h"
 #include "util/ListUtils.h"
+#include "util/ViewUtils.h"
 
 namespace dugout {
 namespace {
@@ -294,10 +295,7 @@ const ControllerRegister<LadderMainController> kRegister("LadderMainController")
 }  // namespace
 
 std::string ladderRemainingText(int64_t remainingMs) {
-    const int64_t seconds = remainingMs / 1000;
-    constexpr int64_t kDay = 86400;
-    if (seconds / kDay >= 1) return fmt::format("({}일 남음)", seconds / kDay);
-    return fmt::format("({:02}:{:02}남음)", seconds % kDay / 3600, seconds % 3600 / 60);
+    return "(" + daysOrTimeLeft(remainingMs) + ")";
 }
 
 LadderGraphScale::LadderGraphScale(const std::vector<std::pair<std::string, int>>& logs) {

@@ -11,18 +11,12 @@
 #include "model/Team.h"
 #include "node/Countdown.h"
 #include "util/LayoutUtils.h"
+#include "util/ViewUtils.h"
 
 namespace dugout {
 namespace {
 
 constexpr int kBonusRemainTimeLabelTag = 20169;
-
-std::string remainingText(int64_t ms) {
-    const int64_t minutes = ms / 60'000;
-    const int64_t days = minutes / 1440;
-    return days > 0 ? KivUtils::format("%d일 남음", days)
-                    : KivUtils::format("%02d:%02d남음", minutes / 60, minutes % 60);
-}
 
 const FactoryRegister kElement("itemCard", [](NodeArgs& args) -> Node* {
     const Item* item = args.getPtr<Item>("item");
@@ -56,7 +50,7 @@ void ItemCard::refresh() {
     if (showsBonus) {
         ctx.putInt("isBonus", 1);
         ctx.putInt("bonusRemainTimeLabelTag", kBonusRemainTimeLabelTag);
-        ctx.putStr("bonusRemainTime", remainingText(bonusRemainingMs()));
+        ctx.putStr("bonusRemainTime", daysOrTimeLeft(bonusRemainingMs()));
     }
     rebuildInPlace(this, "storeItem", ctx);
     if (showsBonus) Countdown::attach(this, item_.bonusEndDate, {this, &ItemCard::showBonusTime});
@@ -72,7 +66,7 @@ void ItemCard::setContext(NodeContext& ctx) const {
 
 void ItemCard::showBonusTime(int64_t remainingMs) {
     constexpr int64_t kLastSecond = 1000;
-    setLabelText(this, kBonusRemainTimeLabelTag, remainingText(remainingMs));
+    setLabelText(this, kBonusRemainTimeLabelTag, daysOrTimeLeft(remainingMs));
     if (remainingMs < kLastSecond)
         scheduleOnce("bonusOver", static_cast<float>(remainingMs) / 1000, [this] { refresh(); });
 }
