@@ -2,6 +2,7 @@
 
 #include "server/base/Json.h"
 #include "server/base/Listen.h"
+#include "server/live/Tactics.h"
 
 namespace server {
 
@@ -12,6 +13,12 @@ struct Team;
 struct LeagueFeedsDue {
     Team& team;
     Json& feeds;
+};
+
+/// Asked before the player's own league game: a listener may give the key player that the manager chose for it.
+struct LeagueTacticDue {
+    Team& team;
+    std::optional<KeyTactic>& tactic;
 };
 
 /// The number on the club house's button of the league menu.

@@ -73,8 +73,12 @@ Game play(World& world, Season& season, Fixture& fixture) {
     const Squad hosts(world, home), visitors(world, away);
     if (mine) season.unseen = UnseenGame{.gameInfo = gameInfoJson(nameOf(GameType::League), hosts, visitors)};
 
+    std::optional<KeyTactic> tactic;
+    if (mine) publish(world, LeagueTacticDue{teamOf(world, season.id), tactic});
+    const bool hostsMine = home.id == season.id;
     Game game =
-        playGame(world, {.squad = hosts, .season = recordsOf(home)}, {.squad = visitors, .season = recordsOf(away)},
+        playGame(world, {.squad = hosts, .tactic = hostsMine ? tactic : std::nullopt, .season = recordsOf(home)},
+                 {.squad = visitors, .tactic = hostsMine ? std::nullopt : tactic, .season = recordsOf(away)},
                  {.type = GameType::League, .allowDraw = season.isRegular(), .watchable = mine});
     fixture.finish(game.home.runs, game.away.runs);
     for (Team* team : {&home, &away}) {

@@ -24,6 +24,8 @@ struct Entry {
     std::optional<KeyTactic> tactic;
     /// The totals before this game, in a mode that keeps them: the viewer then shows season counts.
     const SeasonRecords* season = nullptr;
+    /// Added to everybody's ratings for this game, as bought equipment does.
+    Stats boost;
 };
 
 struct GameOptions {

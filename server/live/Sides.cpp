@@ -29,7 +29,7 @@ Athlete makeAthlete(World& world, const Entry& entry, int playerId, Position pos
     const RatedPlayer& player = entry.squad.player(playerId);
     Athlete athlete{
         .card = &player.card, .strategy = ordersOf(world, entry.squad.team(), player), .position = position};
-    Stats bonus;
+    Stats bonus = entry.boost;
     for (const std::string& code : player.own.skills) {
         const Skill& skill = skillOf(world, code);
         athlete.skills.push_back(&skill);

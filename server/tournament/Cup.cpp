@@ -89,14 +89,29 @@ CupSlot& slotAt(Cup& cup, int roundNo, int side, int slotNo) {
     return const_cast<CupSlot&>(*cup.slot(roundNo, side, slotNo));
 }
 
+// What the manager prepared in the waiting room for this round's game.
+Entry prepared(World& world, Cup& cup, const Squad& squad, int roundNo) {
+    const CupTuning& tuning = world.tuning<CupTuning>();
+    Entry entry{.squad = squad};
+    const CupEntry* own = squad.team().computer ? nullptr : cup.placedEntryOf(squad.team().id);
+    if (!own || own->plan.roundNo != roundNo) return entry;
+    const CupPlan& plan = own->plan;
+    if (plan.spNo >= 0 && plan.spNo < std::ssize(squad.lineup().spIds)) entry.spNo = plan.spNo;
+    int boost = plan.aroused ? tuning.arousalBufStat : 0;
+    if (plan.equipment == CupItem::Ap) boost += tuning.equipment.apBufStat;
+    if (plan.equipment == CupItem::Cash) boost += tuning.equipment.cashBufStat;
+    entry.boost = Stats{} + boost;
+    return entry;
+}
+
 void playPair(World& world, Cup& cup, int roundNo, CupSlot& first, CupSlot& second) {
     const CupTuning& tuning = world.tuning<CupTuning>();
     const bool isFinal = roundNo == tuning.maxRoundNo;
     Team& home = teamOf(world, first.teamId);
     Team& away = teamOf(world, second.teamId);
     const bool watched = isFinal || !home.computer || !away.computer;
-    const Squad hosts(world, home), visitors(world, away);
-    Game game = playGame(world, {.squad = hosts}, {.squad = visitors},
+    const Squad hosts = cupSquad(world, cup, home), visitors = cupSquad(world, cup, away);
+    Game game = playGame(world, prepared(world, cup, hosts, roundNo), prepared(world, cup, visitors, roundNo),
                          {.type = GameType::Tournament, .allowDraw = false, .watchable = watched});
     for (Team* team : {&home, &away}) {
         if (!team->computer) applyGame(world, game, *team, {.rotation = true});
@@ -256,6 +271,36 @@ void moveCup(World& world, Cup& cup, CupPhase phase, int roundNo, Time left) {
             break;
     }
     cup.year = Date(cup.baseDate).year;
+}
+
+Squad cupSquad(World& world, Cup& cup, const Team& team) {
+    const CupEntry* entry = team.computer ? nullptr : cup.placedEntryOf(team.id);
+    if (!entry || entry->strategies.empty()) return Squad(world, team);
+    Roster& roster = rosterOf(world, team);
+    std::map<int, Strategy> own;
+    for (Player& player : roster.players) {
+        const auto found = entry->strategies.find(player.id);
+        if (found == entry->strategies.end()) continue;
+        own[player.id] = std::exchange(player.strategy, found->second);
+    }
+    Squad squad(world, team);
+    for (const auto& [id, strategy] : own) roster.player(id).strategy = strategy;
+    return squad;
+}
+
+const CupSlot* nextSlotOf(const Cup& cup, int teamId) {
+    const CupSlot* next = nullptr;
+    for (const CupSlot& slot : cup.slots) {
+        if (slot.teamId == teamId && slot.status.empty() && (!next || slot.roundNo > next->roundNo)) next = &slot;
+    }
+    return next;
+}
+
+const CupSlot* rivalSlotOf(World& world, const Cup& cup, const CupSlot& slot) {
+    const bool isFinal = slot.roundNo == world.tuning<CupTuning>().maxRoundNo;
+    const int side = isFinal ? 1 - slot.side : slot.side;
+    const int slotNo = isFinal ? 3 - slot.slotNo : slot.slotNo % 2 == 1 ? slot.slotNo + 1 : slot.slotNo - 1;
+    return cup.slot(slot.roundNo, side, slotNo);
 }
 
 TournamentSchedule cupSchedule(World& world, const Cup& cup) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "server/rules/Player.h"
 #include "server/rules/Reward.h"
+#include "server/rules/Squad.h"
 #include "server/rules/Wallet.h"
 #include "server/rules/WireGames.h"
 
@@ -12,6 +14,15 @@ struct CupPrize {
     std::string rank;
     Reward reward;
     FIELDS(rank, reward)
+};
+
+/// What the manager may buy for the next game in the waiting room.
+struct CupEquipment {
+    std::string apItem, apItemName, cashItem, cashItemName;
+    int ap = 0, cash = 0;
+    /// Added to every rating of the team for that game.
+    int apBufStat = 0, cashBufStat = 0;
+    FIELDS(apItem, apItemName, cashItem, cashItemName, ap, cash, apBufStat, cashBufStat)
 };
 
 struct CupTuning {
@@ -32,9 +43,12 @@ struct CupTuning {
     /// The champion's first, then the runner-up's and so on; the last is for any team that took part.
     std::vector<CupPrize> rewards;
     Reward pollReward;
+    CupEquipment equipment;
+    /// In cash: firing the team up, which adds `arousalBufStat` to every rating, and learning the rival's starter.
+    int arousalCash = 0, arousalBufStat = 0, scoutCash = 0;
     FIELDS(startHour, typeName, tmTypeCode, maxRoundNo, firstApplyTime, firstApplyPeriod, secondApplyTime,
            playingPeriod, roundPeriod, rewardPeriod, placeSeconds, strength, strengthStep, price, tickets, condDescr,
-           ruleDescr, rewards, pollReward)
+           ruleDescr, rewards, pollReward, equipment, arousalCash, arousalBufStat, scoutCash)
 
     int teamCount() const { return 1 << maxRoundNo; }
 };
@@ -53,6 +67,20 @@ struct CupSlot {
     FIELDS(roundNo, side, slotNo, teamId, score, status, pollCnt, gameId)
 };
 
+enum class CupItem { None, Ap, Cash };
+ENUM_NAMES(CupItem, "NONE", "AP", "CASH")
+
+/// What the manager has prepared in the waiting room for the team's game of `roundNo`.
+struct CupPlan {
+    int roundNo = 0;
+    /// The starter's index in the rotation, or -1 for the rotation's own.
+    int spNo = -1;
+    bool rivalScouted = false;
+    CupItem equipment = CupItem::None;
+    bool aroused = false;
+    FIELDS(roundNo, spNo, rivalScouted, equipment, aroused)
+};
+
 /// What a team that applied has done in the running tournament.
 struct CupEntry {
     int teamId = 0;
@@ -66,7 +94,11 @@ struct CupEntry {
     int lastGameId = 0;
     bool lastGameSeen = false;
     bool rewardTaken = false;
-    FIELDS(teamId, placeAt, placed, failed, announced, paid, ticketsPaid, lastGameId, lastGameSeen, rewardTaken)
+    CupPlan plan;
+    /// The players' orders in the tournament's games, by player id, over those of the roster.
+    std::map<int, Strategy> strategies;
+    FIELDS(teamId, placeAt, placed, failed, announced, paid, ticketsPaid, lastGameId, lastGameSeen, rewardTaken, plan,
+           strategies)
 };
 
 /// A guess at the champion, which any team may make once.
@@ -122,5 +154,12 @@ Cup& currentCup(World& world);
 void moveCup(World& world, Cup& cup, CupPhase phase, int roundNo, Time into);
 
 TournamentSchedule cupSchedule(World& world, const Cup& cup);
+
+/// The team as it plays in the tournament: with the orders that were set for it there.
+Squad cupSquad(World& world, Cup& cup, const Team& team);
+
+/// The slot of the team's game still to be played, and its rival's when that is known.
+const CupSlot* nextSlotOf(const Cup& cup, int teamId);
+const CupSlot* rivalSlotOf(World& world, const Cup& cup, const CupSlot& slot);
 
 }  // namespace server

@@ -5,10 +5,12 @@
 #include "server/http/Routes.h"
 #include "server/live/Games.h"
 #include "server/rules/Events.h"
+#include "server/rules/Items.h"
 #include "server/rules/Roster.h"
 #include "server/rules/Squad.h"
 #include "server/rules/Wire.h"
 #include "server/team/Achievements.h"
+#include "server/team/Strategies.h"
 #include "server/tournament/Cup.h"
 
 namespace server {
@@ -217,43 +219,177 @@ Json showTeam(World& world, Team& me, const Request& request) {
 }
 
 Json showRoster(World& world, Team& me, const Request&) {
-    return rosterJson(world, me);
+    return rosterJson(world, cupSquad(world, currentCup(world), me));
 }
 
-// The waiting room: what the manager says of the team's next game, while it has one.
+// The waiting room's messages, numbered within the round of the game that they are about.
+enum TmFeedNo { kCompareFeed = 1, kStarterFeed, kRivalFeed, kEquipmentFeed, kArousalFeed, kStrategyFeed };
+
+std::string roundName(const CupTuning& tuning, int roundNo) {
+    if (roundNo == tuning.maxRoundNo) return "결승전";
+    return fmt::format("{}강전", 2 << (tuning.maxRoundNo - roundNo));
+}
+
+Json tmFeed(int roundNo, int feedNo, std::string creator, std::string msg, Json data = nullptr) {
+    Json feed{{"feedNo", feedNo},
+              {"creator", std::move(creator)},
+              {"msg", std::move(msg)},
+              {"type", "TOURNAMENT"},
+              {"roundNo", roundNo}};
+    if (!data.isNull()) feed.set("data", std::move(data));
+    return feed;
+}
+
+std::string nameOf(const RatedPlayer& player) {
+    return player.card.name;
+}
+
+// What the manager says of the team's next game and may prepare for it, while it has one.
+Json tmFeedsJson(World& world, Team& me, Cup& cup) {
+    const CupTuning& tuning = tuningOf(world);
+    Json::Array feeds;
+    CupEntry* entry = cup.placedEntryOf(me.id);
+    const CupSlot* next = entry ? nextSlotOf(cup, me.id) : nullptr;
+    const CupSlot* rival = next ? rivalSlotOf(world, cup, *next) : nullptr;
+    if (!rival) return Json(std::move(feeds));
+    const int roundNo = next->roundNo;
+    const CupPlan plan = entry->plan.roundNo == roundNo ? entry->plan : CupPlan{};
+    Team& other = teamOf(world, rival->teamId);
+    const Squad mine = cupSquad(world, cup, me);
+    const Squad theirs = cupSquad(world, cup, other);
+    feeds.push_back(
+        tmFeed(roundNo, kCompareFeed, "감독",
+               fmt::format("{} 상대는 {}입니다. 전력을 비교해 보세요.", roundName(tuning, roundNo), other.name),
+               {{"type", "TM_COMPARE"},
+                {"homeTeamName", me.name},
+                {"homeBadgeCode", me.badgeCode},
+                {"homeOverall", mine.overall()},
+                {"awayTeamName", other.name},
+                {"awayBadgeCode", other.badgeCode},
+                {"awayOverall", theirs.overall()}}));
+
+    const std::vector<int>& rotation = mine.lineup().spIds;
+    if (plan.spNo >= 0 && plan.spNo < std::ssize(rotation)) {
+        feeds.push_back(tmFeed(roundNo, kStarterFeed, "투수 코치",
+                               fmt::format("{} 선수가 선발로 나갑니다.",
+                                           nameOf(mine.player(rotation[static_cast<std::size_t>(plan.spNo)])))));
+    } else {
+        feeds.push_back(tmFeed(roundNo, kStarterFeed, "투수 코치", "이번 경기에 누구를 선발로 내보낼까요?",
+                               {{"type", "TM_SP"}, {"players", Json::array(rotation, [&](int id) {
+                                                        return simplePlayerJson(world, mine.player(id));
+                                                    })}}));
+    }
+
+    if (plan.rivalScouted) {
+        const RatedPlayer& starter = theirs.startingPitcher();
+        Json players = Json::array();
+        players.push(simplePlayerJson(world, starter));
+        feeds.push_back(tmFeed(roundNo, kRivalFeed, "전력 분석원",
+                               fmt::format("상대 선발은 {} 선수로 보입니다.", nameOf(starter)),
+                               {{"type", "TM_OTHER_SP"}, {"players", std::move(players)}}));
+    } else {
+        feeds.push_back(tmFeed(roundNo, kRivalFeed, "전력 분석원", "상대가 누구를 선발로 낼지 알아볼까요?",
+                               {{"type", "TM_OTHER_SP_ASK"}, {"buttonLabel", "알아보기"}, {"cash", tuning.scoutCash}}));
+    }
+
+    const CupEquipment& equipment = tuning.equipment;
+    if (plan.equipment == CupItem::None) {
+        feeds.push_back(tmFeed(roundNo, kEquipmentFeed, "장비 담당", "이번 경기에 쓸 장비를 준비할까요?",
+                               {{"type", "TM_EQUIPMENT"},
+                                {"ap", equipment.ap},
+                                {"cash", equipment.cash},
+                                {"apBufStat", equipment.apBufStat},
+                                {"cashBufStat", equipment.cashBufStat},
+                                {"apItemImgPath", itemImage(equipment.apItem)},
+                                {"cashItemImgPath", itemImage(equipment.cashItem)},
+                                {"apItemName", equipment.apItemName},
+                                {"cashItemName", equipment.cashItemName}}));
+    } else {
+        const bool ap = plan.equipment == CupItem::Ap;
+        feeds.push_back(tmFeed(
+            roundNo, kEquipmentFeed, "장비 담당",
+            fmt::format("{}을(를) 준비했습니다. 모든 능력치 +{}", ap ? equipment.apItemName : equipment.cashItemName,
+                        ap ? equipment.apBufStat : equipment.cashBufStat)));
+    }
+
+    if (plan.aroused) {
+        feeds.push_back(tmFeed(roundNo, kArousalFeed, "주장",
+                               fmt::format("선수들의 사기가 올랐습니다. 모든 능력치 +{}", tuning.arousalBufStat)));
+    } else {
+        feeds.push_back(
+            tmFeed(roundNo, kArousalFeed, "주장", "선수단을 한데 모아 투지를 끌어올릴까요?",
+                   {{"type", "TM_AROUSAL"}, {"buttonLabel", "선수단 깨우기"}, {"cash", tuning.arousalCash}}));
+    }
+
+    feeds.push_back(tmFeed(roundNo, kStrategyFeed, "감독", "토너먼트에서 쓸 작전을 따로 짤 수 있습니다.",
+                           {{"type", "TEAM_STRATEGY"}, {"buttonLabel", "작전 짜기"}}));
+    return Json(std::move(feeds));
+}
+
 Json showFeeds(World& world, Team& me, const Request&) {
+    return tmFeedsJson(world, me, currentCup(world));
+}
+
+// The plan of the team's next game, which must be the round that the message was about.
+CupPlan& planOf(World& world, Team& me, Cup& cup, int roundNo) {
+    CupEntry* entry = cup.placedEntryOf(me.id);
+    const CupSlot* next = entry ? nextSlotOf(cup, me.id) : nullptr;
+    require(next && next->roundNo == roundNo && rivalSlotOf(world, cup, *next), "OLD_TOURNAMENT_FEED");
+    if (entry->plan.roundNo != roundNo) entry->plan = {.roundNo = roundNo};
+    return entry->plan;
+}
+
+Json replyFeed(World& world, Team& me, const Request& request) {
     const CupTuning& tuning = tuningOf(world);
     Cup& cup = currentCup(world);
-    Json::Array feeds;
-    const CupSlot* next = nullptr;
-    for (const CupSlot& slot : cup.slots) {
-        if (slot.teamId == me.id && slot.status.empty() && (!next || slot.roundNo > next->roundNo)) next = &slot;
+    CupPlan& plan = planOf(world, me, cup, request.integer("roundNo"));
+    const int feedNo = request.integer("feedNo", kCompareFeed, kStrategyFeed);
+    const int answerNo = request.integer("answerNo");
+    const bool answered = (feedNo == kStarterFeed && plan.spNo >= 0) || (feedNo == kRivalFeed && plan.rivalScouted) ||
+                          (feedNo == kEquipmentFeed && plan.equipment != CupItem::None) ||
+                          (feedNo == kArousalFeed && plan.aroused);
+    if (answered)
+        throw Refusal{"ALREADY_REPLY", {{"team", teamJson(world, me)}, {"feeds", tmFeedsJson(world, me, cup)}}};
+    switch (feedNo) {
+        case kStarterFeed: {
+            const Roster& roster = rosterOf(world, me);
+            const std::vector<int>& rotation = roster.lineup.spIds;
+            require(answerNo >= 1 && answerNo <= std::ssize(rotation));
+            // One who still has to rest cannot start.
+            require(rosterOf(world, me).player(rotation[static_cast<std::size_t>(answerNo - 1)]).spState == 0);
+            plan.spNo = answerNo - 1;
+            break;
+        }
+        case kRivalFeed:
+            pay(world, me, {.cash = tuning.scoutCash});
+            plan.rivalScouted = true;
+            break;
+        case kEquipmentFeed: {
+            const bool ap = answerNo == 1;
+            pay(world, me, ap ? Price{.ap = tuning.equipment.ap} : Price{.cash = tuning.equipment.cash});
+            plan.equipment = ap ? CupItem::Ap : CupItem::Cash;
+            break;
+        }
+        case kArousalFeed:
+            pay(world, me, {.cash = tuning.arousalCash});
+            plan.aroused = true;
+            break;
+        default: throw Refusal{kInvalidParameter};
     }
-    const CupSlot* rival = nullptr;
-    if (next) {
-        const bool isFinal = next->roundNo == tuning.maxRoundNo;
-        const int side = isFinal ? 1 - next->side : next->side;
-        const int slotNo = isFinal ? 3 - next->slotNo : next->slotNo % 2 == 1 ? next->slotNo + 1 : next->slotNo - 1;
-        rival = cup.slot(next->roundNo, side, slotNo);
+    return teamAndRosterJson(world, me, {{"feeds", tmFeedsJson(world, me, cup)}});
+}
+
+// The orders of the tournament's games, kept apart from the roster's own.
+Json changeStrategy(World& world, Team& me, const Request& request) {
+    Cup& cup = currentCup(world);
+    CupEntry* entry = cup.placedEntryOf(me.id);
+    require(entry && nextSlotOf(cup, me.id), "OLD_TOURNAMENT_FEED");
+    Roster& roster = rosterOf(world, me);
+    for (const auto& [id, strategy] : readStrategies(request)) {
+        roster.player(id);
+        entry->strategies[id] = strategy;
     }
-    if (rival) {
-        Team& other = teamOf(world, rival->teamId);
-        const int teams = 2 << (tuning.maxRoundNo - next->roundNo);
-        const std::string round = next->roundNo == tuning.maxRoundNo ? "결승전" : fmt::format("{}강전", teams);
-        feeds.push_back(Json{{"feedNo", next->roundNo},
-                             {"creator", "감독"},
-                             {"msg", fmt::format("{} 상대는 {}입니다. 전력을 비교해 보세요.", round, other.name)},
-                             {"type", "TOURNAMENT"},
-                             {"roundNo", next->roundNo},
-                             {"data", Json{{"type", "TM_COMPARE"},
-                                           {"homeTeamName", me.name},
-                                           {"homeBadgeCode", me.badgeCode},
-                                           {"homeOverall", Squad(world, me).overall()},
-                                           {"awayTeamName", other.name},
-                                           {"awayBadgeCode", other.badgeCode},
-                                           {"awayOverall", Squad(world, other).overall()}}}});
-    }
-    return Json(std::move(feeds));
+    return Json::object();
 }
 
 Json gameReply(World& world, Json result) {
@@ -329,6 +465,8 @@ const Routes routes{
     {GET, "/tournament/teams/{teamId}", showTeam},
     {GET, "/tournament/roster", showRoster},
     {GET, "/tournament/feeds", showFeeds},
+    {POST, "/tournament/feeds/{roundNo}/{feedNo}/{answerNo}", replyFeed},
+    {POST, "/tournament/strategy", changeStrategy},
     {GET, "/tournament/result", showLastGame},
     {GET, "/tournament/final", showFinal},
     {POST, "/tournament/poll/{no}", vote},
