@@ -1,5 +1,6 @@
 #include <set>
 
+#include "server/rules/Roster.h"
 #include "server/rules/Team.h"
 #include "server/tournament/Cup.h"
 #include "tests/support/server/ServerTest.h"
@@ -110,6 +111,59 @@ TEST_F(TournamentTest, ComputerTeamsFillTheBracketWhichIsPlayedRoundByRound) {
     EXPECT_GT(post("/tournament/reward")["team"]["ap"].asInt(), ap);
     EXPECT_EQ(send(POST, "/tournament/reward").code, "ALREADY_RECEIVED_REWARD");
     EXPECT_FALSE(info()["rewardReceivable"].asBool());
+}
+
+TEST_F(TournamentTest, TheWaitingRoomPreparesTheNextGameOnlyAndOnce) {
+    enter();
+    move(CupPhase::Playing, 1);
+    const Json feeds = get("/tournament/feeds");
+    std::vector<std::string> types;
+    for (const Json& feed : feeds.items()) types.push_back(feed["data"]["type"].asString());
+    EXPECT_EQ(types, (std::vector<std::string>{"TM_COMPARE", "TM_SP", "TM_OTHER_SP_ASK", "TM_EQUIPMENT", "TM_AROUSAL",
+                                               "TEAM_STRATEGY"}));
+    EXPECT_EQ(feeds[0]["roundNo"].asInt(), 1);
+
+    withTeam([](World&, Team& team) { team.cash = 100; });
+    const int ap = team().ap;
+    // A starter who must still rest cannot be named.
+    withTeam([](World& world, Team& team) {
+        Roster& roster = rosterOf(world, team);
+        roster.player(roster.lineup.spIds.at(1)).spState = 1;
+    });
+    EXPECT_EQ(send(POST, "/tournament/feeds/1/2/2").code, "INVALID_PARAMETER");
+    post("/tournament/feeds/1/2/3");
+    EXPECT_EQ(send(POST, "/tournament/feeds/1/2/1").code, "ALREADY_REPLY");
+    const Json scouted = post("/tournament/feeds/1/3/1");
+    EXPECT_EQ(scouted["feeds"][2]["data"]["type"].asString(), "TM_OTHER_SP");
+    post("/tournament/feeds/1/4/1");
+    post("/tournament/feeds/1/5/1");
+    EXPECT_EQ(team().ap, ap - 3000);
+    EXPECT_EQ(team().cash, 100 - 5 - 10);
+    const Json prepared = get("/tournament/feeds");
+    for (const std::size_t no : {1, 3, 4}) EXPECT_EQ(prepared[no].find("data"), nullptr);
+    EXPECT_EQ(send(POST, "/tournament/feeds/1/1/1").code, "INVALID_PARAMETER");
+
+    // Its own orders: the roster's stay as they were.
+    const int playerId = get("/tournament/roster")["startings"][0]["playerId"].asInt();
+    post("/tournament/strategy", {{"strategy", std::to_string(playerId) + "=5,5,5,5,5,5,0|"}});
+    bool found = false;
+    const Json roster = get("/tournament/roster");
+    for (const Json& player : roster["players"].items()) {
+        if (player["playerId"].asInt() != playerId) continue;
+        found = true;
+        EXPECT_EQ(player["strategy"]["bat"].asInt(), 5);
+    }
+    EXPECT_TRUE(found);
+    withTeam([&](World& world, Team& team) { EXPECT_EQ(rosterOf(world, team).player(playerId).strategy.bat, 3); });
+
+    // Once the game is played the round's messages are out of date.
+    move(CupPhase::RoundEnd, 1);
+    EXPECT_EQ(send(POST, "/tournament/feeds/1/5/1").code, "OLD_TOURNAMENT_FEED");
+    withTeam([&](World& world, Team& team) {
+        const CupEntry& entry = *currentCup(world).placedEntryOf(team.id);
+        EXPECT_EQ(entry.plan.spNo, 2);
+        EXPECT_TRUE(entry.plan.aroused);
+    });
 }
 
 TEST_F(TournamentTest, TheNextTournamentBeginsOnceTheLastIsOver) {
