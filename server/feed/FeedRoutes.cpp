@@ -17,6 +17,7 @@
 #include "server/rules/TeamColor.h"
 #include "server/rules/Wallet.h"
 #include "server/rules/Wire.h"
+#include "server/team/Achievements.h"
 
 namespace server {
 namespace {
@@ -26,22 +27,11 @@ enum class FeedKind { Question, Prize, Shop, FreeAgents, Compare, KeyPlayer, Mis
 ENUM_NAMES(FeedKind, "QUESTION", "PRIZE", "SHOP", "FREE_AGENTS", "COMPARE", "KEY_PLAYER", "MISSION", "TEAM_COLOR",
            "YEAR_AGENTS")
 
-/// A task that pays once, counted from the deeds of that kind.
-struct Mission {
-    int group = 0;
-    std::string title;
-    std::string deed;
-    int goal = 0;
-    int ap = 0;
-    FIELDS(group, title, deed, goal, ap)
-};
-
 struct FeedTuning {
     static constexpr auto kFile = "feed.json";
-    std::vector<Mission> missions;
     /// A season's rookie: the prize that every other bonus is, drawn from the years that the manager chooses.
     CardFilter rookie;
-    FIELDS(missions, rookie)
+    FIELDS(rookie)
 };
 
 /// A player that the scouts have found, for a price.
@@ -83,12 +73,9 @@ struct FeedBox {
     bool leagueNews = false;
     /// Defeats in a row, after which the coach suggests another style of play.
     int losses = 0;
-    /// The missions' counts, by deed, and those that have paid.
-    std::map<std::string, int> deeds;
-    std::set<std::string> cleared;
     /// The key player chosen for the next league game.
     std::optional<KeyTactic> leagueTactic;
-    FIELDS(id, lastNo, entries, games, round, leagueNews, losses, deeds, cleared, leagueTactic)
+    FIELDS(id, lastNo, entries, games, round, leagueNews, losses, leagueTactic)
 };
 
 constexpr int kGamesPerMessage = 1;
@@ -99,8 +86,10 @@ constexpr int kCheerAp = 100;
 constexpr int kLossesBeforeAdvice = 3;
 constexpr int kFirstYear = 1990, kYearsInGroup = 5, kYearGroups = 5, kMinYearGroups = 3;
 // The messages that games bring, in turn. The comparison and the key player need a league game to come.
-constexpr FeedKind kRound[] = {FeedKind::Question, FeedKind::Prize,     FeedKind::Shop,      FeedKind::FreeAgents,
-                               FeedKind::Compare,  FeedKind::KeyPlayer, FeedKind::YearAgents};
+constexpr FeedKind kRound[] = {FeedKind::Question, FeedKind::Prize,     FeedKind::Shop,       FeedKind::FreeAgents,
+                               FeedKind::Compare,  FeedKind::KeyPlayer, FeedKind::YearAgents, FeedKind::Mission};
+// The achievements that a progress report lists: those nearest to their goal.
+constexpr std::size_t kMissionsShown = 6;
 
 FeedEntry& post(World& world, FeedBox& box, FeedKind kind, std::string creator, std::string msg) {
     box.entries.insert(box.entries.begin(), {++box.lastNo, kind, std::move(creator), std::move(msg), world.now});
@@ -188,6 +177,9 @@ void postRound(World& world, const Team& team, FeedBox& box, const GamePlayed& p
         case FeedKind::KeyPlayer:
             if (!postKeyPlayer(world, team, box)) break;
             return;
+        case FeedKind::Mission:
+            post(world, box, FeedKind::Mission, "프런트", "업적 진행 상황입니다. 목표가 얼마 남지 않았습니다.");
+            return;
         default: break;
     }
     post(world, box, FeedKind::YearAgents, "스카우트", "다음에는 어느 시대 선수들을 찾아볼까요?");
@@ -208,22 +200,6 @@ void afterGame(World& world, const GamePlayed& played) {
     if (++box.games < kGamesPerMessage) return;
     box.games = 0;
     postRound(world, played.team, box, played);
-}
-
-// A mission pays as soon as it is done, and the club house says so with the list of all of them.
-void countDeed(World& world, const Deed& deed) {
-    if (deed.team.computer) return;
-    const std::vector<Mission>& missions = world.tuning<FeedTuning>().missions;
-    if (std::none_of(missions.begin(), missions.end(), [&](const Mission& each) { return each.deed == deed.kind; }))
-        return;
-    FeedBox& box = world.of<FeedBox>(deed.team.id);
-    const int count = box.deeds[std::string(deed.kind)] += deed.amount;
-    for (const Mission& mission : missions) {
-        if (mission.deed != deed.kind || count < mission.goal || !box.cleared.insert(mission.title).second) continue;
-        earn(deed.team, {.ap = mission.ap});
-        post(world, box, FeedKind::Mission, "프런트",
-             fmt::format("'{}' 과제를 달성해 {} AP를 받았습니다.", mission.title, mission.ap));
-    }
 }
 
 // Ranks among the league's teams, 1 the best: the higher the better, or for `lower` the lower.
@@ -306,20 +282,24 @@ Json keyPlayersJson(World& world, const Team& me, const FeedEntry& entry) {
     return {{"type", "KEY_PLAYER"}, {"keyPlayers", std::move(players)}};
 }
 
-Json missionsJson(World& world, const FeedBox& box) {
-    return {{"type", "MISSION"},
-            {"missions", Json::array(world.tuning<FeedTuning>().missions, [&](const Mission& mission) {
-                 const auto count = box.deeds.find(mission.deed);
-                 const int done = count == box.deeds.end() ? 0 : count->second;
-                 return Json{{"group", mission.group},
-                             {"title", mission.title},
-                             {"clear", box.cleared.contains(mission.title)},
-                             {"currCnt", std::min(done, mission.goal)},
-                             {"goalCnt", mission.goal}};
-             })}};
+// The achievements still being worked on, those nearest to their goal first.
+Json missionsJson(World& world, const Team& me) {
+    std::vector<AchievementStep> steps = achievementSteps(world, me);
+    std::erase_if(steps, [](const AchievementStep& step) { return step.done; });
+    std::stable_sort(steps.begin(), steps.end(), [](const AchievementStep& a, const AchievementStep& b) {
+        return static_cast<double>(a.count) / a.goal > static_cast<double>(b.count) / b.goal;
+    });
+    steps.resize(std::min(steps.size(), kMissionsShown));
+    return {{"type", "MISSION"}, {"missions", Json::array(steps, [](const AchievementStep& step) {
+                                      return Json{{"group", step.level},
+                                                  {"title", step.descr},
+                                                  {"clear", step.count >= step.goal},
+                                                  {"currCnt", step.count},
+                                                  {"goalCnt", step.goal}};
+                                  })}};
 }
 
-Json dataJson(World& world, const Team& me, const FeedBox& box, const FeedEntry& entry) {
+Json dataJson(World& world, const Team& me, const FeedEntry& entry) {
     switch (entry.kind) {
         case FeedKind::FreeAgents:
             return {{"type", "FA"}, {"players", Json::array(entry.agents, [&](const FreeAgent& agent) {
@@ -339,7 +319,7 @@ Json dataJson(World& world, const Team& me, const FeedBox& box, const FeedEntry&
             return {{"type", "LINK"}, {"linkLabel", "상점으로"}, {"linkLoc", "SHOP_TEAM"}, {"linkData", ""}};
         case FeedKind::Compare: return compareJson(world, me, entry.otherTeamId);
         case FeedKind::KeyPlayer: return keyPlayersJson(world, me, entry);
-        case FeedKind::Mission: return missionsJson(world, box);
+        case FeedKind::Mission: return missionsJson(world, me);
         case FeedKind::TeamColor: {
             const TeamColor* found = world.find<TeamColor>(me.id);
             const TeamColor color = found ? *found : TeamColor{};
@@ -362,7 +342,7 @@ Json feedsJson(World& world, const Team& me, const FeedBox& box) {
         Json feed{{"feedNo", entry.feedNo}, {"creator", entry.creator}, {"msg", entry.msg}};
         // An answered question keeps its message and loses its buttons.
         if (!entry.replied || isNews(entry.kind)) {
-            if (Json data = dataJson(world, me, box, entry); !data.isNull()) feed.set("data", std::move(data));
+            if (Json data = dataJson(world, me, entry); !data.isNull()) feed.set("data", std::move(data));
         }
         feeds.push(std::move(feed));
     }
@@ -494,7 +474,6 @@ void countForLeague(World& world, const LeagueFeedCount& count) {
 }
 
 const Listen games{afterGame};
-const Listen deeds{countDeed};
 const Listen ladderCount{countForLadder};
 const Listen leagueCount{countForLeague};
 const Listen leagueNews{showAfterLeagueGame};

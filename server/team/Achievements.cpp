@@ -117,4 +117,23 @@ Json::Array completeAchievements(World& world, Team& team) {
     return records;
 }
 
+std::vector<AchievementStep> achievementSteps(World& world, const Team& team) {
+    const Progress* found = world.find<Progress>(team.id);
+    const Progress progress = found ? *found : Progress{};
+    std::vector<AchievementStep> steps;
+    for (const Series& series : world.tuning<AchievementTuning>().series) {
+        const auto count = progress.counts.find(series.deed);
+        const auto paidAt = progress.paidAt.find(series.deed);
+        const std::size_t paid = paidAt == progress.paidAt.end() ? 0 : paidAt->second.size();
+        const std::size_t level = std::min(paid, series.levels.size() - 1);
+        const int done = count == progress.counts.end() ? 0 : count->second;
+        steps.push_back({.level = static_cast<int>(level) + 1,
+                         .descr = series.describe(level),
+                         .count = std::min(done, series.levels[level].goal),
+                         .goal = series.levels[level].goal,
+                         .done = paid >= series.levels.size()});
+    }
+    return steps;
+}
+
 }  // namespace server
