@@ -1,6 +1,9 @@
 #include "node/PointGraph.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
 
 #include "engine/render/Primitives.h"
 #include "kiv/ui/FactoryRegister.h"
@@ -11,6 +14,17 @@ namespace {
 const FactoryRegister kElement("qorPointGraph", [](NodeArgs& args) -> Node* {
     return PointGraph::create(args.getColor4B("color4"), args.getFloat("lineWidth", 1));
 });
+
+// Each day is marked, so that a week's first day shows before there is a line to draw.
+void drawDot(Vec2 center, float radius, Color4 color) {
+    constexpr int kCorners = 12;
+    std::array<Vec2, kCorners> corners;
+    for (int i = 0; i < kCorners; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kCorners;
+        corners[static_cast<size_t>(i)] = {center.x + radius * std::cos(angle), center.y + radius * std::sin(angle)};
+    }
+    drawSolidPolygon(corners, color);
+}
 
 }  // namespace
 
@@ -28,7 +42,8 @@ float PointGraph::shareOfHeight(int value) const {
 }
 
 void PointGraph::draw() {
-    if (!points_.empty()) drawPolyline(points_, false, lineWidth_, color_);
+    if (points_.size() > 1) drawPolyline(points_, false, lineWidth_, color_);
+    for (const Vec2& point : points_) drawDot(point, std::max(lineWidth_ * 1.8F, 3.0F), color_);
 }
 
 }  // namespace dugout

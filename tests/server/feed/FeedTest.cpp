@@ -1,3 +1,7 @@
+#include "server/league/Season.h"
+#include "server/rules/Roster.h"
+#include "server/rules/TeamColor.h"
+#include "server/rules/TeamMaker.h"
 #include "tests/support/server/ServerTest.h"
 
 namespace server {
@@ -17,6 +21,25 @@ protected:
         get(kLadder + "/result");
         // Time enough for the tickets to come back.
         advance(kHour);
+    }
+
+    // League games, played and seen, in a season begun for them.
+    void playLeagueGames(int count) {
+        withTeam([&](World& world, Team& team) {
+            Season& season = world.of<Season>(team.id);
+            if (season.stage == SeasonStage::None) {
+                createSeason(world, team, season);
+                proceed(world, team, season);
+            }
+            for (int played = 0; played < count; ++played) playNextGame(world, team, season);
+            season.unseen.reset();
+            season.readyAt = 0;
+            season.feedsDue = false;
+        });
+    }
+
+    std::string replyPath(const Json& feed, int answerNo) {
+        return "/feeds/" + std::to_string(feed["feedNo"].asInt()) + "/reply/" + std::to_string(answerNo);
     }
 
     Json feedOfKind(const Json& feeds, const std::string& type) {
@@ -64,6 +87,71 @@ TEST_F(FeedTest, GamesBringMessagesWhoseAnswersTakeEffect) {
     EXPECT_EQ(send(POST, "/feeds/" + agentsNo + "/reply/2").code, "ALREADY_REPLY");
 
     EXPECT_EQ(feedOfKind(feeds, "LINK")["data"]["linkLoc"].asString(), "SHOP_TEAM");
+}
+
+TEST_F(FeedTest, LeagueNewsAnswersTakeEffectInTheTeamAndItsNextGame) {
+    playLeagueGames(8);
+    const Json feeds = get("/feeds");
+    const Json compare = feedOfKind(feeds, "COMPARE");
+    EXPECT_EQ(compare["data"]["home"]["teamName"].asString(), team().name);
+    EXPECT_GE(compare["data"]["away"]["batAvgRank"].asInt(), 1);
+    EXPECT_FALSE(feedOfKind(feeds, "MISSION")["data"]["missions"].items().empty());
+    EXPECT_EQ(send(POST, replyPath(compare, 1)).code, "INVALID_PARAMETER");
+
+    // The style: one digit for each order, each from 1 to 5.
+    withTeam([](World& world, Team& team) { world.of<TeamColor>(team.id); });
+    const Json yearAgents = feedOfKind(feeds, "YEAR_FA");
+    EXPECT_EQ(send(POST, replyPath(yearAgents, 1)).code, "INVALID_PARAMETER");  // No cards of those years.
+    const Json offer = feedOfKind(post(replyPath(yearAgents, 3))["feeds"], "FA");
+    for (const Json& agent : offer["data"]["players"].items()) {
+        EXPECT_GE(agent["player"]["year"].asInt(), 2000);
+        EXPECT_LE(agent["player"]["year"].asInt(), 2004);
+    }
+
+    const Json keyPlayer = feedOfKind(feeds, "KEY_PLAYER");
+    const Json& offered = keyPlayer["data"]["keyPlayers"][1];
+    post(replyPath(keyPlayer, 2));
+    EXPECT_EQ(send(POST, "/leagues/@current/play", {{"playForce", true}}).code, "SUCCESS");
+    advance(5 * kMinute);
+    const Json game = get("/leagues/@current")["gameResult"];
+    const bool home = game["homeTeam"]["teamId"].asInt() == team().id;
+    const std::string title = offered["second"]["title"].asString();
+    EXPECT_FALSE(title.empty());
+    EXPECT_EQ(game[home ? "homeTactic" : "awayTactic"]["title"].asString(), title);
+    EXPECT_EQ(game.find(home ? "awayTactic" : "homeTactic"), nullptr);
+}
+
+TEST_F(FeedTest, AStyleIsFiveOrdersAndARookieComesFromTheChosenYears) {
+    withTeam([](World& world, Team& team) {
+        Roster copy = rosterOf(world, makeComputerTeam(world, 20));
+        copy.id = team.id;
+        rosterOf(world, team) = copy;
+    });
+    playLeagueGames(10);
+    const Json feeds = get("/feeds");
+    const Json colour = feedOfKind(feeds, "TEAM_COLOR");
+    ASSERT_FALSE(colour.isNull());
+    for (const int wrong : {53163, 3133, 153133})
+        EXPECT_EQ(send(POST, replyPath(colour, wrong)).code, "INVALID_PARAMETER");
+    post(replyPath(colour, 53124));
+    withTeam([](World& world, Team& team) {
+        const TeamColor& color = world.of<TeamColor>(team.id);
+        EXPECT_EQ((std::array{color.bat, color.bunt, color.run, color.sp, color.rp}), (std::array{5, 3, 1, 2, 4}));
+    });
+
+    Json rookie = nullptr;
+    for (const Json& feed : feeds.items()) {
+        if (feed["data"]["type"].asString() == "BUTTON" && feed["data"]["buttonLabel"].asString() == "선수 받기")
+            rookie = feed;
+    }
+    ASSERT_FALSE(rookie.isNull());
+    EXPECT_EQ(send(POST, replyPath(rookie, 1)).code, "INVALID_PLAYER_YEAR_OPTION");
+    EXPECT_EQ(send(POST, replyPath(rookie, 1), {{"replyStr", "yearOption,1,1,0,0,0"}}).code,
+              "INVALID_PLAYER_YEAR_OPTION");
+    const Json taken = post(replyPath(rookie, 1), {{"replyStr", "yearOption,0,0,1,1,1"}});
+    const Json& got = taken["result"]["reward"]["playerGets"][0];
+    EXPECT_GE(got["player"]["year"].asInt(), 2000);
+    EXPECT_EQ(send(POST, replyPath(rookie, 1), {{"replyStr", "yearOption,0,0,1,1,1"}}).code, "ALREADY_REPLY");
 }
 
 }  // namespace

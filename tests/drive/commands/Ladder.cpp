@@ -1,0 +1,48 @@
+// Prepared states of the ladder: points, and the computer-run teams' challenges.
+
+#include "server/ladder/Ladder.h"
+
+#include "server/rules/Team.h"
+#include "tests/drive/commands/Given.h"
+
+namespace dugout::drive {
+namespace {
+
+using server::LadderEntrant;
+
+LadderEntrant& joinedEntrant(server::World& world, const server::Team& team) {
+    server::settleLadder(world);
+    LadderEntrant* entrant = world.find<LadderEntrant>(team.id);
+    if (!entrant || entrant->groupCode.empty()) throw Failure("the team has not joined the ladder");
+    return *entrant;
+}
+
+// "given ladder point N": the team has N points, which for a season's end decides its rank.
+// "given ladder defeats N": as many teams of its group have challenged it and won, the first 5:2, the next 6:2 ...;
+// after enough of them in a row the team is shielded.
+void prepareLadder(Session& session, Args& args) {
+    const std::string what = args.word();
+    const int count = args.integer();
+    withMyTeam(session, [&](server::World& world, server::Team& team) {
+        LadderEntrant& entrant = joinedEntrant(world, team);
+        if (what == "point") {
+            entrant.point = count;
+            return;
+        }
+        if (what != "defeats") throw Failure("no ladder state " + what);
+        std::vector<LadderEntrant*> rivals;
+        for (LadderEntrant* other : server::standingsOf(world, entrant.groupCode)) {
+            if (other->computer) rivals.push_back(other);
+        }
+        if (std::ssize(rivals) < count) throw Failure("too few computer-run teams");
+        for (int i = 0; i < count; ++i)
+            server::scoreLadderGame(world, *rivals[static_cast<size_t>(i)], entrant, 5 + i, 2);
+    });
+}
+
+const Command kCommands[] = {
+    {"given ladder", prepareLadder},
+};
+
+}  // namespace
+}  // namespace dugout::drive
