@@ -419,7 +419,7 @@ Json reply(World& world, Team& me, const Request& request) {
             Reward reward{.content = "관중 보너스", .ap = kPrizeAp};
             std::set<int> years;
             if (entry->rookie) {
-                reward = {.content = "신인 지원", .players = {world.tuning<FeedTuning>().rookie}};
+                reward = {.content = "신인 지원: 선수 카드 1장", .players = {world.tuning<FeedTuning>().rookie}};
                 years = yearsOf(request);
             }
             result = Json{{"type", "REWARD"}, {"reward", grant(world, me, reward, years)}};
