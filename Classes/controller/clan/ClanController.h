@@ -13,6 +13,8 @@ namespace dugout {
 //
 //     void showPlay(const JSONNode& reply, bool async, bool showAni);
 //     const ClanController::State kPlay("PLAY", &showPlay);
+//
+// The answer to starting a clan match goes the same way, so "MATCHING" (the search for an opponent) is one of them.
 class ClanController : public ScreenController {
 public:
     using Show = void (*)(const JSONNode& reply, bool async, bool showAni);

@@ -6,10 +6,20 @@
 namespace dugout::drive {
 namespace {
 
+// "given clan barred HOURS": the team left a clan and may not apply for that many hours more.
+void bar(Session& session, Args& args) {
+    const int hours = args.integer();
+    withMyTeam(session, [&](server::World& world, server::Team& team) {
+        server::settleClans(world);
+        world.of<server::ClanMember>(team.id).barredUntil = world.now + hours * server::kHour;
+    });
+}
+
 // "given clan NAME": the team is a member of the computer's clan of that name. "given clan master NAME" founds it, at
 // the first stadium, with the team as its master.
 void joinClan(Session& session, Args& args) {
     std::string name = args.word();
+    if (name == "barred") return bar(session, args);
     const bool master = name == "master";
     if (master) name = args.word();
     withMyTeam(session, [&](server::World& world, server::Team& team) {
