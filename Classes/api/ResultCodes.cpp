@@ -24,6 +24,7 @@ constexpr std::pair<std::string_view, const char*> kAlerts[] = {
     {"CANNOT_RECV_REWARD", "cannotRecvRewardPopup"},
     {"INVALID_ROSTER", "invalidRosterPopup"},
     {"NOT_EXIST_CLAN", "notExistClanPopup"},
+    {"EXCEED_FRIEND_MATCH_COUNT", "exceedFriendMatchPopup"},
 };
 
 void offerRefill(const char* layout, const JSONNode& params) {

@@ -1,5 +1,10 @@
 #include "util/FriendUtils.h"
 
+#include <map>
+
+#include "core/GameConstant.h"
+#include "engine/file/JSONNode.h"
+#include "kiv/popup/UIAlertPopup.h"
 #include "kiv/ui/NodeContext.h"
 #include "model/friend/FriendTeam.h"
 
@@ -20,6 +25,27 @@ void setContext(NodeContext* ctx, const FriendTeam& team) {
     ctx->putIntAsStr("overall", team.overall);
     ctx->putInt("priority", kSlotPriority);
     ctx->putStr("veskID", team.veskName);
+}
+
+bool showRequestError(const std::string& resultCode) {
+    static const std::map<std::string, const char*> alerts{{"DUPLICATE_FRIEND_REQUEST", "duplicateFriendRequestAlert"},
+                                                           {"ALREADY_FRIEND", "alreadyFriendAlert"},
+                                                           {"EXCEED_FRIEND_REQUEST_LIMIT", "exceedFriendRequestAlert"},
+                                                           {"CANNOT_SEND_FRIEND_REQUEST", "friendRequestErrorAlert"}};
+    const auto alert = alerts.find(resultCode);
+    if (alert == alerts.end()) return false;
+    NodeContext ctx;
+    ctx.putIntAsStr("maxFriendReq", GameConstant::maxFriendRequest);
+    UIAlertPopup::popup(alert->second, &ctx);
+    return true;
+}
+
+std::string joinPlatformUids(const JSONNode& reply) {
+    std::string uids;
+    if (const auto friends = reply.findFilled("friend_list")) {
+        for (const JSONNode& entry : *friends) uids += entry["uid"].asString() + ",";
+    }
+    return uids;
 }
 
 }  // namespace dugout::FriendUtils

@@ -2,6 +2,7 @@
 
 #include "api/GameApi.h"
 #include "controller/feed/ClubHouseController.h"
+#include "controller/friend/FriendListController.h"
 #include "controller/league/LeagueController.h"
 #include "controller/pvp/ChallengeController.h"
 #include "controller/pvp/CompetitionController.h"
@@ -17,6 +18,7 @@ std::vector<GameReturn>& GameReturn::table() {
         {"TOURNAMENT", &GameApi::getTournament, &TournamentController::changeView},
         {"PVP", &GameApi::getPvpInfo, &ChallengeController::changeView},
         {"COMPETITION", &GameApi::getCompetitionInfo, &CompetitionController::changeView},
+        {"FRIEND", &GameApi::getFriends, &FriendListController::returnFromGame},
     };
     return *lines;
 }

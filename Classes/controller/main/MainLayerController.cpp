@@ -5,6 +5,7 @@
 #include "api/GameApi.h"
 #include "controller/clan/ClanController.h"
 #include "controller/feed/ClubHouseController.h"
+#include "controller/friend/FriendListController.h"
 #include "controller/ladder/LadderController.h"
 #include "controller/market/ScoutingReportController.h"
 #include "controller/market/ShopController.h"
@@ -174,6 +175,8 @@ void MainLayerController::bindButtons() {
     bindRequest("clubHouseBtn", &GameApi::getFeeds, &ClubHouseController::changeView);
 
     // Friends
+    bindRequest("friendBtn", &GameApi::getFriends,
+                static_cast<void (*)(const JSONNode&)>(&FriendListController::changeView));
 
     // Achievements
     bindRequest("achievementBtn", &GameApi::getAchievements, &AchievementController::changeView);

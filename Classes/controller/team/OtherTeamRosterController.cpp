@@ -2,7 +2,6 @@
 
 #include "AppContext.h"
 #include "api/GameApi.h"
-#include "core/GameConstant.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/util/KivUtils.h"
 #include "model/Team.h"
@@ -10,6 +9,7 @@
 #include "model/TeamRoster.h"
 #include "node/LargePlayerCard.h"
 #include "node/team/TeamSlots.h"
+#include "util/FriendUtils.h"
 #include "util/ListUtils.h"
 
 namespace dugout {
@@ -74,16 +74,7 @@ void OtherTeamInfoController::onViewChanged() {
 }
 
 bool OtherTeamInfoController::processError(const std::string& resultCode, const JSONNode&) {
-    static const std::map<std::string, const char*> alerts{{"DUPLICATE_FRIEND_REQUEST", "duplicateFriendRequestAlert"},
-                                                           {"ALREADY_FRIEND", "alreadyFriendAlert"},
-                                                           {"EXCEED_FRIEND_REQUEST_LIMIT", "exceedFriendRequestAlert"},
-                                                           {"CANNOT_SEND_FRIEND_REQUEST", "friendRequestErrorAlert"}};
-    const auto alert = alerts.find(resultCode);
-    if (alert == alerts.end()) return false;
-    NodeContext ctx;
-    ctx.putIntAsStr("maxFriendReq", GameConstant::maxFriendRequest);
-    UIAlertPopup::popup(alert->second, &ctx);
-    return true;
+    return FriendUtils::showRequestError(resultCode);
 }
 
 }  // namespace

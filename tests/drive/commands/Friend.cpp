@@ -1,0 +1,45 @@
+// Prepared friendships.
+
+#include <fmt/format.h>
+
+#include "core/GameContext.h"
+#include "server/friend/Friends.h"
+#include "server/rules/TeamMaker.h"
+#include "tests/drive/commands/Given.h"
+
+namespace dugout::drive {
+namespace {
+
+// "given friends N [champ]": N new computer-run teams are the team's friends. The last is named "마지막 친구", and with
+// "champ" holds the title over the team for a day.
+void addFriends(Session& session, Args& args) {
+    const int count = args.integer();
+    const bool champ = !args.empty() && args.word() == "champ";
+    withMyTeam(session, [&](server::World& world, server::Team& team) {
+        int lastId = 0;
+        for (int i = 0; i < count; ++i) {
+            lastId = server::makeComputerTeam(world, 58).id;
+            server::befriend(world, team.id, lastId);
+        }
+        if (lastId == 0) return;
+        server::teamOf(world, lastId).name = "마지막 친구";
+        if (champ) world.of<server::FriendBook>(team.id).find(lastId)->champEndDate = world.now + server::kDay;
+    });
+}
+
+// "badge NAME N": the game counts N for the badge of that name, which its bubbles show.
+void expectBadge(Session& session, Args& args) {
+    session.settle();
+    const std::string name = args.word();
+    const int expected = args.integer();
+    const int actual = GameContext::getInstance()->getBadgeNumber(name);
+    if (actual != expected) throw Failure(fmt::format("the badge {} is {}", name, actual));
+}
+
+const Command kCommands[] = {
+    {"given friends", addFriends},
+    {"badge", expectBadge},
+};
+
+}  // namespace
+}  // namespace dugout::drive
