@@ -39,6 +39,7 @@ bool FriendCommonController::init(NodeContext* ctx) {
     ctx->putIntAsStr("maxFriendCnt", GameConstant::maxFriend);
     ctx->putInt("friendCntLabelTag", kFriendCntLabelTag);
     ctx->putInt("listContainerTag", kListContainerTag);
+    ctx->putInt("emptyTag", kEmptyTag);
     ctx->putInt("isEventHidden", game->isEventVisible() ? 0 : 1);
     ctx->putHandler("helpBtnHandler", MenuHandler([](Node* sender) { TutorialPopup::create(sender, false); }));
 
@@ -88,7 +89,9 @@ bool FriendCommonController::processError(const std::string& resultCode, const J
 void FriendCommonController::updateList(ScrollPosition position) {
     Node* container = findNode(kListContainerTag);
     if (!container) return;
-    setRows(container, makeSlots());
+    const NodeList rows = makeSlots();
+    setRows(container, rows);
+    setNodeVisible(kEmptyTag, rows.empty());
     if (position) position.restore(container);
 }
 

@@ -25,6 +25,8 @@ class FriendCommonController : public ScreenController {
 public:
     static constexpr int kListContainerTag = 20277;
     static constexpr int kFriendCntLabelTag = 20278;
+    // What a list says while it has no lines.
+    static constexpr int kEmptyTag = 30277;
 
     bool init(NodeContext* ctx) override;
     bool processError(const std::string& resultCode, const JSONNode& errorParams) override;
