@@ -235,9 +235,11 @@ Json removeFriend(World& world, Team& me, const Request& request) {
     return friendsJson(world, me);
 }
 
-Json showReceived(World& world, Team& me, const Request&) {
+Json showReceived(World& world, Team& me, const Request& request) {
     settle(world, me);
-    return receivedJson(world, me);
+    Json reply = receivedJson(world, me);
+    if (request.has("includeFriends") && request.flag("includeFriends")) reply.merge(friendsJson(world, me));
+    return reply;
 }
 
 Json showSent(World& world, Team& me, const Request&) {

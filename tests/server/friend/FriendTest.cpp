@@ -134,6 +134,23 @@ TEST_F(FriendTest, SearchFindsStrangersByNameAndPlatformUid) {
     post(path("/friends/requests/{}/send", other.teamId));
     EXPECT_EQ(teamIds(get("/friends"), "friends"), std::vector{other.teamId});
     EXPECT_TRUE(post("/friends/search", {{"keyword", name}})["teams"].items().empty());
+
+    // Once my team belongs to an account, those who know its uid find it, under the account's name.
+    const Json account = askPlatform("/account/login", {{"did", me.did}, {"name", "감독님"}});
+    EXPECT_EQ(send(POST, "/auth/transit",
+                   {{"veskUid", account["uid"]},
+                    {"did", me.did},
+                    {"sessionKey", account["sessionkey"]},
+                    {"guestUid", me.guestUid},
+                    {"teamNo", 0}})
+                  .code,
+              "SUCCESS");
+    as(other, [&] {
+        post(path("/friends/{}/remove", myId));
+        const Json found = post("/friends/search/vesk", {{"veskUids", account["uid"].asString() + ",,"}});
+        EXPECT_EQ(teamIds(found, "teams"), std::vector{myId});
+        EXPECT_EQ(found["teams"][0]["veskName"].asString(), "감독님");
+    });
 }
 
 }  // namespace
