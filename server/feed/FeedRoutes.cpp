@@ -267,19 +267,22 @@ Json compareJson(World& world, const Team& me, int otherId) {
     return {{"type", "COMPARE"}, {"home", side(me.id)}, {"away", side(otherId)}};
 }
 
+// None once one of them has left the team: the answers are the offers' places.
+bool offersStand(const Squad& squad, const FeedEntry& entry) {
+    const auto& players = squad.players();
+    return std::all_of(entry.offers.begin(), entry.offers.end(), [&](const KeyTactic& offer) {
+        return std::any_of(players.begin(), players.end(),
+                           [&](const RatedPlayer& player) { return player.own.id == offer.playerId; });
+    });
+}
+
 Json keyPlayersJson(World& world, const Team& me, const FeedEntry& entry) {
     const Squad squad(world, me);
-    Json players = Json::array();
-    for (const KeyTactic& offer : entry.offers) {
-        // One who has left the team since is no longer offered.
-        const auto& all = squad.players();
-        if (std::none_of(all.begin(), all.end(),
-                         [&](const RatedPlayer& each) { return each.own.id == offer.playerId; }))
-            continue;
-        players.push({{"first", simplePlayerJson(world, squad.player(offer.playerId))},
-                      {"second", {{"title", offer.title}, {"descr", offer.descr}}}});
-    }
-    return {{"type", "KEY_PLAYER"}, {"keyPlayers", std::move(players)}};
+    if (!offersStand(squad, entry)) return nullptr;
+    return {{"type", "KEY_PLAYER"}, {"keyPlayers", Json::array(entry.offers, [&](const KeyTactic& offer) {
+                                         return Json{{"first", simplePlayerJson(world, squad.player(offer.playerId))},
+                                                     {"second", {{"title", offer.title}, {"descr", offer.descr}}}};
+                                     })}};
 }
 
 // The achievements still being worked on, those nearest to their goal first.
@@ -425,15 +428,25 @@ Json reply(World& world, Team& me, const Request& request) {
             result = Json{{"type", "REWARD"}, {"reward", grant(world, me, reward, years)}};
             break;
         }
-        case FeedKind::KeyPlayer:
+        case FeedKind::KeyPlayer: {
+            require(offersStand(Squad(world, me), *entry));
             box.leagueTactic = chosenTactic(entry->offers, request.integer("answerNo", 1, std::ssize(entry->offers)));
+            entry->msg = fmt::format("다음 리그 경기는 {} 선수를 중심으로 '{}' 작전을 씁니다.",
+                                     cardOf(world, box.leagueTactic->playerId).name, box.leagueTactic->title);
             break;
-        case FeedKind::TeamColor: world.of<TeamColor>(me.id) = colorOf(me.id, request.integer("answerNo")); break;
+        }
+        case FeedKind::TeamColor: {
+            const TeamColor& color = world.of<TeamColor>(me.id) = colorOf(me.id, request.integer("answerNo"));
+            entry->msg = fmt::format("팀 컬러를 바꿨습니다. 타격 {} · 번트 {} · 주루 {} · 선발 {} · 불펜 {}", color.bat,
+                                     color.bunt, color.run, color.sp, color.rp);
+            break;
+        }
         case FeedKind::YearAgents: {
             // The first group's years have no cards.
             const int group = request.integer("answerNo", 2, kYearGroups) - 1;
             std::set<int> years;
             for (int year = 0; year < kYearsInGroup; ++year) years.insert(kFirstYear + group * kYearsInGroup + year);
+            entry->msg = fmt::format("{}~{}년의 선수들을 찾아보라고 했습니다.", *years.begin(), *years.rbegin());
             entry->replied = true;
             offerAgents(world, me, box, years);
             break;
