@@ -99,6 +99,24 @@ void answerApplications(World& world) {
     }
 }
 
+// Computer-run teams apply to the clans of persons that recruit, so that a new master has somebody to take.
+void sendApplicants(World& world) {
+    const ClanTuning& tuning = clanTuning(world);
+    for (Clan* clan : world.all<Clan>()) {
+        if (clan->computer || !clan->recruitable) continue;
+        // The first comes a while after the clan was founded.
+        if (clan->nextApplicantAt == 0) clan->nextApplicantAt = clan->createdAt + tuning.applicantMinutes * kMinute;
+        if (world.now < clan->nextApplicantAt) continue;
+        const std::vector<int> waiting = world.ids<ClanMember>({"applyClan", clan->id});
+        if (std::ssize(waiting) >= tuning.computerApplicants || clan->teamCnt() >= maxTeamCnt(world, *clan)) continue;
+        const Team& team = makeComputerTeam(world, 58 + world.random.between(-4, 4));
+        ClanMember& member = world.of<ClanMember>(team.id);
+        member.applyClanId = clan->id;
+        member.applyAt = world.now;
+        clan->nextApplicantAt = world.now + tuning.applicantMinutes * kMinute;
+    }
+}
+
 }  // namespace
 
 const ClanStadiumTuning* ClanTuning::stadium(int stadiumId) const {
@@ -127,6 +145,7 @@ ClanSeason& settleClans(World& world) {
         beginSeason(world, season, startAt, Date(startAt).year == season.year ? season.no + 1 : 1);
     }
     answerApplications(world);
+    sendApplicants(world);
     return season;
 }
 

@@ -39,6 +39,9 @@ struct ClanTuning {
     int minNameLength = 2, maxNameLength = 8;
     /// A computer-run master takes a pending application after so long.
     int acceptMinutes = 0;
+    /// A person's clan that takes applications gets one from a computer-run team each so often, while it has fewer
+    /// than so many waiting.
+    int applicantMinutes = 0, computerApplicants = 0;
     int seasonDays = 7;
     /// Of the client's layouts: 1 or 2.
     int version = 2;
@@ -48,9 +51,9 @@ struct ClanTuning {
     int searchLimit = 20, recommendCount = 5, leaderboardSize = 30;
     std::vector<ClanStadiumTuning> stadiums;
     std::vector<ComputerClanTuning> computerClans;
-    FIELDS(minGrade, createAp, restrictedHours, minNameLength, maxNameLength, acceptMinutes, seasonDays, version,
-           changeNameCash, changeStadiumCash, winPoint, drawPoint, searchLimit, recommendCount, leaderboardSize,
-           stadiums, computerClans)
+    FIELDS(minGrade, createAp, restrictedHours, minNameLength, maxNameLength, acceptMinutes, applicantMinutes,
+           computerApplicants, seasonDays, version, changeNameCash, changeStadiumCash, winPoint, drawPoint, searchLimit,
+           recommendCount, leaderboardSize, stadiums, computerClans)
 
     /// Null when there is none with that id.
     const ClanStadiumTuning* stadium(int stadiumId) const;
@@ -90,8 +93,10 @@ struct Clan {
     int champCnt = 0;
     /// Latest first.
     std::vector<ClanSeasonRecord> history;
+    /// When a computer-run team next applies to it.
+    Time nextApplicantAt = 0;
     FIELDS(id, name, stadiumId, masterId, memberIds, recruitable, greeting, computer, createdAt, score, activityPoint,
-           champCnt, history)
+           champCnt, history, nextApplicantAt)
 
     Keys keys() const { return {{"name", name}, {"stadium", stadiumId}}; }
     int teamCnt() const { return static_cast<int>(memberIds.size()); }

@@ -226,6 +226,36 @@ TEST_F(ClanApplyTest, TheLeaderboardShowsTheOwnClanOnlyAtItsStadium) {
     EXPECT_EQ(page["applicantCnt"].asInt(), 0);
 }
 
+TEST_F(ClanApplyTest, ComputerRunTeamsApplyToAPersonsClanNowAndThen) {
+    int limit = 0, minutes = 0;
+    withTeam([&](World& world, Team& me) {
+        limit = clanTuning(world).computerApplicants;
+        minutes = clanTuning(world).applicantMinutes;
+        me.ap = clanTuning(world).createAp;
+    });
+    EXPECT_EQ(post("/clans/@new", {{"clanName", "노을원정대"}, {"stadiumId", 1}})["info"]["applicantCnt"].asInt(), 0);
+    advance(minutes * kMinute - kSecond);
+    EXPECT_EQ(get("/clan")["applicantCnt"].asInt(), 0);
+    advance(kSecond);
+    EXPECT_EQ(get("/clan")["applicantCnt"].asInt(), 1);
+    for (int i = 0; i < limit + 2; ++i) {
+        advance(minutes * kMinute);
+        get("/clan");
+    }
+    EXPECT_EQ(get("/clan")["applicantCnt"].asInt(), limit);
+    withTeam([](World& world, Team& me) {
+        for (ClanMember* applicant : world.all<ClanMember>({"applyClan", myClan(world, me).id})) {
+            EXPECT_TRUE(teamOf(world, applicant->id).computer);
+            EXPECT_EQ(applicant->clanId, 0);
+        }
+        myClan(world, me).recruitable = false;
+        for (ClanMember* applicant : world.all<ClanMember>({"applyClan", myClan(world, me).id}))
+            applicant->applyClanId = 0;
+    });
+    advance(10 * minutes * kMinute);
+    EXPECT_EQ(get("/clan")["applicantCnt"].asInt(), 0);
+}
+
 TEST_F(ClanApplyTest, OnlyTheMasterWritesTheGreeting) {
     const int clanId = clanIdOf("새벽야구단");
     withTeam([&](World& world, Team& me) { joinClan(world, world.get<Clan>(clanId), me); });
