@@ -3,6 +3,7 @@
 #include "api/GameApi.h"
 #include "controller/feed/ClubHouseController.h"
 #include "controller/friend/FriendListController.h"
+#include "controller/friendleague/FriendLeagueController.h"
 #include "controller/league/LeagueController.h"
 #include "controller/pvp/ChallengeController.h"
 #include "controller/pvp/CompetitionController.h"
@@ -19,6 +20,7 @@ std::vector<GameReturn>& GameReturn::table() {
         {"PVP", &GameApi::getPvpInfo, &ChallengeController::changeView},
         {"COMPETITION", &GameApi::getCompetitionInfo, &CompetitionController::changeView},
         {"FRIEND", &GameApi::getFriends, &FriendListController::returnFromGame},
+        {"FRIEND_LEAGUE", &GameApi::getFriendLeague, &FriendLeagueController::changeView},
     };
     return *lines;
 }

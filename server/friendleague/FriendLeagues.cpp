@@ -1,0 +1,169 @@
+#include "server/friendleague/FriendLeagues.h"
+
+#include <algorithm>
+
+#include "server/base/Secrets.h"
+#include "server/base/World.h"
+#include "server/live/Games.h"
+#include "server/rules/Squad.h"
+#include "server/rules/Team.h"
+#include "server/rules/TeamMaker.h"
+
+namespace server {
+namespace {
+
+const FriendLeagueTuning& tuningOf(World& world) {
+    return world.tuning<FriendLeagueTuning>();
+}
+
+void addComputerTeam(World& world, FriendLeagueRoom& room) {
+    const FriendLeagueTuning& tuning = tuningOf(world);
+    const int strength = tuning.strength + tuning.strengthStep * (room.computersJoined % 8);
+    const Team& team = makeComputerTeam(world, strength);
+    room.teamIds.push_back(team.id);
+    ++room.computersJoined;
+}
+
+void start(World& world, FriendLeagueRoom& room, Time at) {
+    std::vector<int> teamIds = room.teamIds;
+    world.random.shuffle(teamIds);
+    room.fixtures = roundRobin(teamIds, tuningOf(world).legs);
+    room.started = true;
+    room.startedAt = at;
+}
+
+// Everybody who paid has it back, and hears of it with the next list.
+void cancel(World& world, FriendLeagueRoom& room) {
+    room.canceled = true;
+    for (const int teamId : room.teamIds) {
+        Team& team = teamOf(world, teamId);
+        if (team.computer) continue;
+        const int returnAp = room.paid.contains(teamId) ? room.paid.at(teamId) : 0;
+        team.ap += returnAp;
+        FriendLeagueMember& member = world.of<FriendLeagueMember>(teamId);
+        member.leagueId = 0;
+        member.fixtureNo = -1;
+        member.leave = FriendLeagueLeave{.returnAp = returnAp, .creator = teamId == room.creatorId};
+    }
+}
+
+bool isComputerGame(World& world, const Fixture& game) {
+    return teamOf(world, game.homeTeamId).computer && teamOf(world, game.awayTeamId).computer;
+}
+
+// Of the games between computer-run teams, those of the rounds that today's limit has reached; all of them once
+// nobody else has a game left.
+void playComputerGames(World& world, FriendLeagueRoom& room) {
+    bool peopleDone = true;
+    for (const Fixture& game : room.fixtures)
+        peopleDone = peopleDone && (game.isFinished() || isComputerGame(world, game));
+    const int dueRound = friendLeagueDay(world, room) * tuningOf(world).todayGameLimit;
+    for (Fixture& game : room.fixtures) {
+        if (game.isFinished() || (!peopleDone && game.roundNo > dueRound) || !isComputerGame(world, game)) continue;
+        const Squad home(world, teamOf(world, game.homeTeamId)), away(world, teamOf(world, game.awayTeamId));
+        const Game played =
+            playGame(world, {.squad = home}, {.squad = away}, {.type = GameType::FriendLeague, .watchable = false});
+        game.finish(played.home.runs, played.away.runs);
+    }
+}
+
+}  // namespace
+
+const FriendLeagueKind& FriendLeagueTuning::kind(const std::string& typeCode) const {
+    const auto found = std::find_if(types.begin(), types.end(),
+                                    [&](const FriendLeagueKind& kind) { return kind.typeCode == typeCode; });
+    require(found != types.end());
+    return *found;
+}
+
+bool FriendLeagueRoom::has(int teamId) const {
+    return std::find(teamIds.begin(), teamIds.end(), teamId) != teamIds.end();
+}
+
+bool FriendLeagueRoom::isFinished() const {
+    return started &&
+           std::all_of(fixtures.begin(), fixtures.end(), [](const Fixture& game) { return game.isFinished(); });
+}
+
+FriendLeagueRoom& openFriendLeague(World& world, Team& creator, const FriendLeagueKind& kind, const std::string& title,
+                                   const std::string& password) {
+    const FriendLeagueTuning& tuning = tuningOf(world);
+    FriendLeagueRoom& room = world.add(FriendLeagueRoom{
+        .title = title,
+        .typeCode = kind.typeCode,
+        .creatorId = creator.id,
+        .passwordHash = password.empty() ? std::string() : hashPassword(password),
+        .closeAt = world.now + tuning.waitMinutes * kMinute,
+        .nextComputerAt = world.now + tuning.computerJoinSeconds * kSecond,
+        .teamIds = {creator.id},
+        .paid = {{creator.id, kind.sponsorAp + kind.joinAp}},
+    });
+    FriendLeagueMember& member = world.of<FriendLeagueMember>(creator.id);
+    member = FriendLeagueMember{.id = creator.id, .leagueId = room.id};
+    return room;
+}
+
+void settleFriendLeague(World& world, FriendLeagueRoom& room) {
+    if (room.canceled) return;
+    const FriendLeagueTuning& tuning = tuningOf(world);
+    if (!room.started) {
+        const int maxTeams = tuning.maxTeams;
+        while (std::ssize(room.teamIds) < maxTeams && room.computersJoined < tuning.computerTeams &&
+               room.nextComputerAt <= std::min(world.now, room.closeAt)) {
+            addComputerTeam(world, room);
+            room.nextComputerAt += tuning.computerJoinSeconds * kSecond;
+        }
+        if (std::ssize(room.teamIds) >= maxTeams) {
+            start(world, room, std::min(world.now, room.closeAt));
+        } else if (world.now >= room.closeAt) {
+            if (std::ssize(room.teamIds) >= tuning.minTeams) {
+                start(world, room, room.closeAt);
+            } else {
+                cancel(world, room);
+                return;
+            }
+        } else {
+            return;
+        }
+    }
+    playComputerGames(world, room);
+}
+
+int friendLeagueDay(World& world, const FriendLeagueRoom& room) {
+    if (!room.started) return 0;
+    const Time dayLength = tuningOf(world).dayMinutes * kMinute;
+    return static_cast<int>((world.now - room.startedAt) / dayLength) + 1;
+}
+
+std::vector<int> gamesLeftOf(const FriendLeagueRoom& room, int teamId) {
+    std::vector<int> left;
+    for (int i = 0; i < std::ssize(room.fixtures); ++i) {
+        const Fixture& game = room.fixtures[static_cast<std::size_t>(i)];
+        if (!game.isFinished() && game.involves(teamId)) left.push_back(i);
+    }
+    return left;
+}
+
+Json playFriendLeagueGame(World& world, FriendLeagueRoom& room, int fixtureNo, Team& me,
+                          const std::optional<KeyTactic>& tactic, bool watched) {
+    Fixture& fixture = room.fixtures.at(static_cast<std::size_t>(fixtureNo));
+    Team& home = teamOf(world, fixture.homeTeamId);
+    Team& away = teamOf(world, fixture.awayTeamId);
+    Team& rival = &home == &me ? away : home;
+    const Squad hosts(world, home), visitors(world, away);
+    const Squad& theirs = &home == &me ? visitors : hosts;
+    const std::vector<KeyTactic> theirOffers = offerTactics(world, theirs);
+    const std::optional<KeyTactic> theirTactic = world.random.pick(theirOffers);
+    const bool atHome = &home == &me;
+    Game game = playGame(world, {.squad = hosts, .tactic = atHome ? tactic : theirTactic},
+                         {.squad = visitors, .tactic = atHome ? theirTactic : tactic},
+                         {.type = GameType::FriendLeague, .watchable = watched});
+    fixture.finish(game.home.runs, game.away.runs);
+    const FriendLeagueTuning& tuning = tuningOf(world);
+    applyGame(world, game, me,
+              {.reward = {.ap = game.isWonBy(me.id) ? tuning.winAp : tuning.loseAp}, .rotation = true});
+    if (!rival.computer) applyGame(world, game, rival, {.experience = false, .wear = false, .deeds = false});
+    return watched ? gameResultJson(game, me.id) : Json();
+}
+
+}  // namespace server

@@ -1,0 +1,172 @@
+#include "server/friendleague/FriendLeagues.h"
+#include "tests/support/server/ServerTest.h"
+
+namespace server {
+namespace {
+
+class FriendLeagueTest : public ServerTest {
+protected:
+    const FriendLeagueTuning& tuning() {
+        const FriendLeagueTuning* found = nullptr;
+        withTeam([&](World& world, Team&) { found = &world.tuning<FriendLeagueTuning>(); });
+        return *found;
+    }
+
+    Json create(const std::string& typeCode, const std::string& password = {}) {
+        return post("/friendLeagues/@new", {{"typeCode", typeCode}, {"title", "퇴근후 야구"}, {"pwd", password}});
+    }
+
+    int leagueIdOf(const Json& reply) { return reply["info"]["league"]["friendLeagueId"].asInt(); }
+
+    std::string path(int leagueId, const std::string& rest = {}) {
+        return "/friendLeagues/" + std::to_string(leagueId) + rest;
+    }
+
+    // Waits until computer-run teams have filled the places and the league has started.
+    Json startedState() {
+        advance(tuning().waitMinutes * kMinute);
+        return get("/friendLeagues");
+    }
+
+    // Plays the team's next game with the first key player.
+    Json playOne() {
+        post("/friendLeagues/@current/play");
+        return post("/friendLeagues/@current/tactics/1");
+    }
+};
+
+TEST_F(FriendLeagueTest, APasswordIsCheckedOnLookingAndJoiningAndShownOnlyToWhoeverSentIt) {
+    const int ap = team().ap;
+    const Json created = create("BASIC_SILVER", "ab12");
+    EXPECT_EQ(created["dataType"].asString(), "WAIT");
+    EXPECT_EQ(created["info"]["password"].asString(), "ab12");
+    EXPECT_EQ(created["team"]["ap"].asInt(), ap - 2000 - 1000 - 500);
+    const int leagueId = leagueIdOf(created);
+    EXPECT_EQ(get("/friendLeagues")["info"]["password"].asString(), "null");
+    withTeam([&](World& world, Team&) {
+        const FriendLeagueRoom& room = world.get<FriendLeagueRoom>(leagueId);
+        EXPECT_NE(room.passwordHash, "ab12");
+        EXPECT_FALSE(room.passwordHash.empty());
+    });
+
+    const User opener = me;
+    me = registerGuest("lg");
+    const Json list = get("/friendLeagues");
+    ASSERT_EQ(list["leagues"].items().size(), 1U);
+    EXPECT_TRUE(list["leagues"][0]["hasPassword"].asBool());
+    EXPECT_EQ(send(POST, path(leagueId), {{"pwd", "zz99"}}).code, "INVALID_FRIEND_LEAGUE_PASSWORD");
+    EXPECT_EQ(send(POST, path(leagueId, "/join"), {{"pwd", ""}}).code, "INVALID_FRIEND_LEAGUE_PASSWORD");
+    const Json look = post(path(leagueId), {{"pwd", "ab12"}});
+    EXPECT_FALSE(look["joined"].asBool());
+    EXPECT_EQ(look["password"].asString(), "ab12");
+
+    // Two accounts share the league, and the opener may no longer leave it.
+    const Json joined = post(path(leagueId, "/join"), {{"pwd", "ab12"}});
+    EXPECT_EQ(joined["dataType"].asString(), "WAIT");
+    EXPECT_EQ(joined["info"]["teams"].items().size(), 2U);
+    me = opener;
+    const Reply refused = send(POST, "/friendLeagues/@current/leave");
+    EXPECT_EQ(refused.code, "CANNOT_LEAVE_FRIEND_LEAGUE");
+    EXPECT_TRUE(refused.params["creator"].asBool());
+}
+
+TEST_F(FriendLeagueTest, FormAndFundsAreCheckedBeforeAnythingIsPaid) {
+    const int ap = team().ap;
+    EXPECT_EQ(send(POST, "/friendLeagues/@new", {{"typeCode", "BASIC_GOLD"}, {"title", ""}, {"pwd", ""}}).code,
+              "INVALID_FRIEND_LEAGUE_TITLE_LENGTH");
+    EXPECT_EQ(send(POST, "/friendLeagues/@new", {{"typeCode", "BASIC_GOLD"}, {"title", "리그"}, {"pwd", "12"}}).code,
+              "INVALID_FRIEND_LEAGUE_PASSWORD");
+    withTeam([](World&, Team& team) { team.ap = 100; });
+    EXPECT_EQ(send(POST, "/friendLeagues/@new", {{"typeCode", "BASIC_GOLD"}, {"title", "리그"}, {"pwd", ""}}).code,
+              "NOT_ENOUGH_AP");
+    withTeam([&](World&, Team& team) { team.ap = ap; });
+    create("BASIC_FREE");
+    EXPECT_EQ(send(POST, "/friendLeagues/@new", {{"typeCode", "BASIC_FREE"}, {"title", "둘째"}, {"pwd", ""}}).code,
+              "CANNOT_JOIN_FRIEND_LEAGUE");
+}
+
+TEST_F(FriendLeagueTest, TheOpenerAloneLeavesWithTheSponsorAndJoinApButNotTheOpeningFee) {
+    const int ap = team().ap;
+    create("BASIC_SILVER");
+    const Json left = post("/friendLeagues/@current/leave");
+    EXPECT_TRUE(left["creator"].asBool());
+    EXPECT_EQ(left["returnAp"].asInt(), 2500);
+    EXPECT_EQ(team().ap, ap - 1000);
+    const Json list = get("/friendLeagues");
+    EXPECT_EQ(list["dataType"].asString(), "LIST");
+    EXPECT_TRUE(list["leagues"].items().empty());
+}
+
+TEST_F(FriendLeagueTest, ALeagueThatCannotFillItsPlacesIsGivenUpAndTheNextListSaysSo) {
+    const int ap = team().ap;
+    create("BASIC_SILVER");
+    // No computer-run team has come before the closing time.
+    withTeam([&](World& world, Team& team) {
+        FriendLeagueRoom& room = world.get<FriendLeagueRoom>(world.of<FriendLeagueMember>(team.id).leagueId);
+        room.computersJoined = world.tuning<FriendLeagueTuning>().computerTeams;
+    });
+    advance(tuning().waitMinutes * kMinute);
+    const Json list = get("/friendLeagues");
+    EXPECT_EQ(list["dataType"].asString(), "LIST");
+    EXPECT_EQ(list["leaveResult"]["returnAp"].asInt(), 2500);
+    EXPECT_TRUE(list["leaveResult"]["creator"].asBool());
+    EXPECT_EQ(team().ap, ap - 1000);
+    EXPECT_FALSE(get("/friendLeagues").find("leaveResult"));
+}
+
+TEST_F(FriendLeagueTest, ARunningLeagueKeepsTheDailyLimitAndHandsOutTheDaysPackOnce) {
+    create("BASIC_FREE");
+    const Json state = startedState();
+    ASSERT_EQ(state["dataType"].asString(), "MAIN");
+    EXPECT_TRUE(state.find("reward"));
+    EXPECT_FALSE(get("/friendLeagues").find("reward"));
+    const Json info = state["info"];
+    EXPECT_EQ(info["teams"].items().size(), 1U + tuning().computerTeams);
+    EXPECT_EQ(info["todayGameLimit"].asInt(), 3);
+    EXPECT_EQ(info["day"].asInt(), 1);
+    EXPECT_TRUE(info.find("homeTeam"));
+
+    const Json match = post("/friendLeagues/@current/play");
+    EXPECT_EQ(match["gameType"].asString(), "FRIEND_LEAGUE");
+    EXPECT_EQ(post("/friendLeagues/@current/play")["keyPlayers"], match["keyPlayers"]);
+    const Json played = post("/friendLeagues/@current/tactics/1");
+    EXPECT_EQ(played["gameResult"]["gameType"].asString(), "FRIEND_LEAGUE");
+    EXPECT_EQ(send(POST, "/friendLeagues/@current/tactics/1").code, "INVALID_FRIEND_LEAGUE_STATUS");
+    playOne();
+    playOne();
+    const Json used = get("/friendLeagues")["info"];
+    EXPECT_EQ(used["todayGameCnt"].asInt(), 3);
+    EXPECT_EQ(send(POST, "/friendLeagues/@current/play").code, "FRIEND_LEAGUE_GAME_LIMIT");
+
+    advance(tuning().dayMinutes * kMinute);
+    const Json nextDay = get("/friendLeagues");
+    EXPECT_EQ(nextDay["info"]["todayGameCnt"].asInt(), 0);
+    EXPECT_EQ(nextDay["info"]["day"].asInt(), 2);
+    EXPECT_TRUE(nextDay.find("reward"));
+}
+
+TEST_F(FriendLeagueTest, TheLastGameFinishesTheLeagueWhosePrizeIsPaidOnce) {
+    create("BASIC_SILVER");
+    startedState();
+    int games = 0;
+    for (int day = 0; day < 10; ++day) {
+        const Json info = get("/friendLeagues")["info"];
+        for (int i = info["todayGameCnt"].asInt(); i < info["todayGameLimit"].asInt(); ++i, ++games) playOne();
+        if (get("/friendLeagues")["info"]["finished"].asBool()) break;
+        advance(tuning().dayMinutes * kMinute);
+    }
+    EXPECT_EQ(games, tuning().computerTeams);
+    const Json schedule = get("/friendLeagues/@current/schedule");
+    EXPECT_EQ(schedule["atkGames"].items().size() + schedule["defGames"].items().size(), std::size_t(games));
+
+    const int ap = team().ap;
+    const Json result = post("/friendLeagues/@current/finish");
+    EXPECT_EQ(result["topRankers"].items().size(), 3U);
+    EXPECT_EQ(result["prizes"], Json::parse("[6000,3000,1500]"));
+    EXPECT_EQ(team().ap, ap + result["myPrize"].asInt());
+    EXPECT_EQ(get("/friendLeagues")["dataType"].asString(), "LIST");
+    EXPECT_EQ(send(POST, "/friendLeagues/@current/finish").code, "NOT_EXIST_FRIEND_LEAGUE");
+}
+
+}  // namespace
+}  // namespace server
