@@ -1,5 +1,6 @@
 #include "popup/friendleague/PasswordInputPopup.h"
 
+#include "kiv/node/KivTextField.h"
 #include "popup/PopupParts.h"
 
 namespace dugout {
@@ -17,7 +18,11 @@ bool PasswordInputPopup::init(PasswordInputPopupDelegate* delegate) {
     ctx.putHandler("okBtnHandler", {this, &PasswordInputPopup::onOkClick});
     ctx.putHandler("cancelBtnHandler", {this, [this] { hide(); }});
     ctx.putInt("textFieldTag", kTextFieldTag);
-    ctx.putHandler("textFieldHandler", editField(this, kTextFieldTag));
+    // Typed afresh each time: the field never offers what was typed before.
+    ctx.putHandler("textFieldHandler", {this, [this] {
+                                            if (auto* field = findNode<KivTextField>(kTextFieldTag))
+                                                field->attachWithIMEAndSelfDelegate();
+                                        }});
     applyLayout("enterPasswordPopup", &ctx);
     return true;
 }
