@@ -2,6 +2,7 @@
 
 #include "api/GameApi.h"
 #include "controller/friend/FriendListSlot.h"
+#include "controller/friendleague/FriendLeagueController.h"
 #include "controller/team/OtherTeamRosterController.h"
 #include "core/GameConstant.h"
 #include "core/GameContext.h"
@@ -64,7 +65,10 @@ bool FriendCommonController::init(NodeContext* ctx) {
                                                                         &FriendCommonController::processError})
                                             .send();
                                     }});
-    // "mbFriendLeagueBtn" of the menu is bound by the friend leagues, which own the way in.
+    putBtnHandler("mbFriendLeagueBtn",
+                  {this, [this] {
+                       GameApi::getFriendLeague({this, &FriendLeagueController::changeView}).send();
+                   }});
 
     useMainBack();
     NodeContext menu;

@@ -1,7 +1,7 @@
 #include "controller/friendleague/FriendLeagueController.h"
 
 #include "api/GameApi.h"
-#include "controller/main/MainLayerController.h"
+#include "controller/friend/FriendListController.h"
 #include "controller/team/OtherTeamRosterController.h"
 #include "core/GameContext.h"
 #include "kiv/popup/Popup.h"
@@ -49,8 +49,9 @@ bool FriendLeagueController::init(NodeContext*) {
     return true;
 }
 
+// Back to the friend list.
 void FriendLeagueController::onBackBtnClick() {
-    MainLayerController::goToMain();
+    GameApi::getFriends(&FriendListController::changeView).send();
 }
 
 void FriendLeagueController::requestFriendLeague() {
