@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 #include <numbers>
+#include <span>
 
 #include <GLES2/gl2.h>
 
@@ -16,6 +17,11 @@ namespace dugout {
 namespace {
 
 constexpr size_t kMaxQuads = 2048;
+// How far back a quad looks for a batch of its state, in batches and in the quads it must then be clear of.
+constexpr size_t kLookBackBatches = 32;
+constexpr size_t kLookBackQuads = 256;
+// GL snaps corners to a fraction of a pixel, so quads that only touch are kept in order all the same.
+constexpr float kReachMargin = 1.0f / 64;
 // The eye sees the height of the design area under 60 degrees.
 constexpr float kEyeDistancePerHeight = std::numbers::sqrt3_v<float> / 2;
 // Later quads come this much nearer, or those of one turned plane would fight over its depth.
@@ -59,6 +65,12 @@ public:
     bool overlaps(const Rect& rect) const {
         return !rect.empty() && low_.x < rect.maxX() && high_.x > rect.x && low_.y < rect.maxY() && high_.y > rect.y;
     }
+    // Within the rectangle, and a margin wider.
+    Rect within(const Rect& rect, float margin) const {
+        const float x = std::max(low_.x - margin, rect.x);
+        const float y = std::max(low_.y - margin, rect.y);
+        return {x, y, std::min(high_.x + margin, rect.maxX()) - x, std::min(high_.y + margin, rect.maxY()) - y};
+    }
 
 private:
     static constexpr float kFar = std::numeric_limits<float>::max();
@@ -66,6 +78,16 @@ private:
     Vec2 low_{kFar, kFar};
     Vec2 high_{-kFar, -kFar};
 };
+
+bool meet(const Rect& a, const Rect& b) {
+    return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
+}
+
+Rect enclosing(const Rect& a, const Rect& b) {
+    const float x = std::min(a.x, b.x);
+    const float y = std::min(a.y, b.y);
+    return {x, y, std::max(a.maxX(), b.maxX()) - x, std::max(a.maxY(), b.maxY()) - y};
+}
 
 void clearToOpaqueBlack(ColorMask mask) {
     const bool color = mask == ColorMask::All;
@@ -108,7 +130,7 @@ Renderer& Renderer::get() {
 void Renderer::resetContext() {
     ++contextId_;
     buffers_ = {};
-    batch_.clear();
+    batchCount_ = 0;
     discardedTextures_.clear();
 }
 
@@ -123,6 +145,7 @@ void Renderer::beginFrame(const Viewport& viewport) {
     colorMask_ = ColorMask::All;
     depthFunc_ = DepthFunc::LessEqual;
     depthTestedQuads_ = 0;
+    depthCleared_ = false;
     alphaWritten_ = false;
     stats_ = {};
 
@@ -145,11 +168,16 @@ void Renderer::bindBuffers() {
         }
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
     }
-
-    const auto describe = [](GLuint attribute, int count, GLenum type, size_t offset) {
+    for (const GLuint attribute : {ShaderProgram::kPosition, ShaderProgram::kColor, ShaderProgram::kTexCoord}) {
         glEnableVertexAttribArray(attribute);
+    }
+}
+
+void Renderer::pointAttributesAt(size_t firstVertex) {
+    const auto describe = [firstVertex](GLuint attribute, int count, GLenum type, size_t offset) {
         glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(ClipVertex),
-                              reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): GL's way
+                              // NOLINTNEXTLINE(performance-no-int-to-ptr): GL's way
+                              reinterpret_cast<const void*>(firstVertex * sizeof(ClipVertex) + offset));
     };
     describe(ShaderProgram::kPosition, 4, GL_FLOAT, offsetof(ClipVertex, x));
     describe(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, offsetof(ClipVertex, color));
@@ -252,38 +280,66 @@ void Renderer::drawQuad(const Quad& quad, const Material& material) {
 
     const State state = stateFor(quad, material);
     if (state.program == 0 || (material.texture && state.texture == 0)) return;
-    if (state != state_ || batch_.size() == kMaxQuads * 4) {
-        flush();
-        state_ = state;
-    }
-    if (state.depthTest && depthTestedQuads_++ == 0) {
-        glDisable(GL_SCISSOR_TEST);
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
+    if (state.depthTest) ++depthTestedQuads_;
     alphaWritten_ |= material.blend != kBlendNormal;
 
+    // A turned quad is known to stay within the scissor only.
+    Batch& batch = batchFor(state, transform.isFlat() ? extent.within(state.scissor, kReachMargin) : state.scissor);
     const float bias = kDepthBias * static_cast<float>(depthTestedQuads_);
     for (size_t i = 0; i < quad.size(); ++i) {
         const float w = transform.w(quad[i].position);
         const float z = state.depthTest ? (w - 1) / 2 - bias * w : 0;
-        batch_.push_back({2 * pixels[i].x / frame_.width - w, 2 * pixels[i].y / frame_.height - w, z, w, quad[i].color,
-                          quad[i].texCoord});
+        batch.vertices.push_back({2 * pixels[i].x / frame_.width - w, 2 * pixels[i].y / frame_.height - w, z, w,
+                                  quad[i].color, quad[i].texCoord});
     }
     ++stats_.quads;
 }
 
-void Renderer::applyState() {
-    glUseProgram(state_.program);
-    glBindTexture(GL_TEXTURE_2D, state_.texture);
-    setEnabled(GL_BLEND, state_.blend != kBlendReplace);
-    glBlendFunc(glFactor(state_.blend.src), glFactor(state_.blend.dst));
-    const bool color = state_.colorMask == ColorMask::All;
-    glColorMask(color, color, color, GL_TRUE);
-    setEnabled(GL_DEPTH_TEST, state_.depthTest);
-    const Rect& box = state_.scissor;
-    setEnabled(GL_SCISSOR_TEST, box != Rect{0, 0, frame_.width, frame_.height});
-    glScissor(static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
-              static_cast<int>(box.height));
+bool Renderer::Batch::overlaps(const Rect& pixels) const {
+    return meet(reach, pixels) && std::ranges::any_of(reaches, [&](const Rect& other) { return meet(other, pixels); });
+}
+
+Renderer::Batch& Renderer::batchFor(const State& state, const Rect& reach) {
+    size_t passed = 0;
+    for (size_t i = batchCount_; i-- > 0 && batchCount_ - i <= kLookBackBatches;) {
+        Batch& batch = batches_[i];
+        if (batch.state == state) {
+            if (batch.quads() == kMaxQuads) break;
+            batch.reaches.push_back(reach);
+            batch.reach = enclosing(batch.reach, reach);
+            return batch;
+        }
+        passed += batch.quads();
+        if (passed > kLookBackQuads || batch.overlaps(reach)) break;
+    }
+    if (batchCount_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[batchCount_++];
+    batch.state = state;
+    batch.vertices.clear();
+    batch.reaches.assign(1, reach);
+    batch.reach = reach;
+    return batch;
+}
+
+void Renderer::applyState(const State& state) {
+    const std::optional<State> was = std::exchange(applied_, state);
+    if (!was || was->program != state.program) glUseProgram(state.program);
+    if (!was || was->texture != state.texture) glBindTexture(GL_TEXTURE_2D, state.texture);
+    if (!was || was->blend != state.blend) {
+        setEnabled(GL_BLEND, state.blend != kBlendReplace);
+        glBlendFunc(glFactor(state.blend.src), glFactor(state.blend.dst));
+    }
+    if (!was || was->colorMask != state.colorMask) {
+        const bool color = state.colorMask == ColorMask::All;
+        glColorMask(color, color, color, GL_TRUE);
+    }
+    if (!was || was->depthTest != state.depthTest) setEnabled(GL_DEPTH_TEST, state.depthTest);
+    if (!was || was->scissor != state.scissor) {
+        const Rect& box = state.scissor;
+        setEnabled(GL_SCISSOR_TEST, box != Rect{0, 0, frame_.width, frame_.height});
+        glScissor(static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+                  static_cast<int>(box.height));
+    }
 }
 
 void Renderer::finish() {
@@ -293,12 +349,29 @@ void Renderer::finish() {
 }
 
 void Renderer::flush() {
-    if (batch_.empty()) return;
-    applyState();
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(batch_) * sizeof(ClipVertex), batch_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<int>(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-    batch_.clear();
-    ++stats_.drawCalls;
+    if (batchCount_ == 0) return;
+    const std::span<Batch> batches(batches_.data(), batchCount_);
+    batchCount_ = 0;
+    vertices_.clear();
+    for (const Batch& batch : batches) vertices_.insert(vertices_.end(), batch.vertices.begin(), batch.vertices.end());
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * sizeof(ClipVertex), vertices_.data(), GL_STREAM_DRAW);
+
+    // Only turned quads test depth, and nothing else writes it, so it can be cleared ahead of the whole frame.
+    if (!depthCleared_ && std::ranges::any_of(batches, [](const Batch& batch) { return batch.state.depthTest; })) {
+        depthCleared_ = true;
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    // Textures are bound, and clears change the scissor, between flushes.
+    applied_.reset();
+    size_t first = 0;
+    for (const Batch& batch : batches) {
+        applyState(batch.state);
+        pointAttributesAt(first);
+        glDrawElements(GL_TRIANGLES, static_cast<int>(batch.quads() * 6), GL_UNSIGNED_SHORT, nullptr);
+        first += batch.vertices.size();
+        ++stats_.drawCalls;
+    }
 }
 
 }  // namespace dugout

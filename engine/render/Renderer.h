@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -87,7 +88,8 @@ public:
     // The nearest point that falls on a pixel's corner; the point itself in a rotated or turned space.
     Vec2 snapToPixel(Vec2 point) const;
 
-    // Sends the quads collected so far to GL.
+    // Sends the quads collected so far to GL. Until then a quad may join an earlier batch of its state when nothing
+    // drawn in between reaches its pixels, so that a frame takes few draw calls and shows the same.
     void flush();
     // Sends them and waits until GL has carried out everything sent, so that a clock read next sees the cost of a
     // frame.
@@ -122,16 +124,33 @@ private:
         Vec2 texCoord;
     };
 
+    // Quads of one state, with the pixels that each may touch.
+    struct Batch {
+        State state;
+        std::vector<ClipVertex> vertices;
+        std::vector<Rect> reaches;
+        Rect reach;
+
+        size_t quads() const { return reaches.size(); }
+        bool overlaps(const Rect& pixels) const;
+    };
+
     Renderer() = default;
     State stateFor(const Quad& quad, const Material& material) const;
-    void applyState();
+    // The batch that a quad of this state, reaching these pixels, may join without changing what any pixel shows.
+    Batch& batchFor(const State& state, const Rect& reach);
+    void applyState(const State& state);
     void bindBuffers();
+    void pointAttributesAt(size_t firstVertex);
 
     std::vector<Transform> transforms_{1};
     std::vector<Rect> scissors_{1};
-    std::vector<ClipVertex> batch_;
+    // Those of the frame so far, in the order they are drawn; spent ones stay allocated for the next.
+    std::vector<Batch> batches_;
+    size_t batchCount_ = 0;
+    std::vector<ClipVertex> vertices_;
     std::vector<unsigned> discardedTextures_;
-    State state_;
+    std::optional<State> applied_;
     Stats stats_;
     Size frame_;
     float eyeDistance_ = 1;
@@ -140,6 +159,7 @@ private:
     std::array<unsigned, 2> buffers_{};
     int contextId_ = 1;
     int depthTestedQuads_ = 0;
+    bool depthCleared_ = false;
     bool alphaWritten_ = false;
     bool drawing_ = false;
 };

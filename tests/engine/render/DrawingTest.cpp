@@ -166,6 +166,34 @@ TEST_F(DrawingTest, HangulIsRasterisedAtTheWindowsScaleOnWholePixelsInOneBatch) 
                 5);
 }
 
+TEST_F(DrawingTest, AQuadJoinsAnEarlierBatchOnlyWhenNothingInBetweenReachesIt) {
+    const auto inkIn = [this](int left) {
+        int count = 0;
+        for (int x = left; x < left + 100; ++x) {
+            for (int y = 0; y < 100; ++y) count += pixel(x, y) != kBlue;
+        }
+        return count;
+    };
+    for (const float x : {0.f, 300.f}) {
+        add(box(kBlue, {x, 0, 100, 100}));
+        addAt(LabelTTF::create("가", kFont, 40), {x + 20, 20});
+    }
+    shoot();
+    EXPECT_EQ(Renderer::get().stats().drawCalls, 2);
+    EXPECT_GT(inkIn(0), 50);
+    EXPECT_EQ(inkIn(0), inkIn(300));
+
+    // Of the state of the first batch, but over a glyph of the second.
+    add(box(kRed, {0, 0, 50, 100}));
+    shoot();
+    EXPECT_EQ(Renderer::get().stats().drawCalls, 3);
+    int notRed = 0;
+    for (int x = 0; x < 50; ++x) {
+        for (int y = 0; y < 100; ++y) notRed += pixel(x, y) != kRed;
+    }
+    EXPECT_EQ(notRed, 0);
+}
+
 TEST_F(DrawingTest, TextWrapsAtBlanksAndReportsMissingGlyphs) {
     const float width = LabelTTF::create("가나다", kFont, 20)->getWidth();
     const auto lineLengths = [&](const char* text, float height) {
