@@ -1,7 +1,13 @@
 #include "controller/clan/ClanMainController.h"
 
 #include "api/GameApi.h"
+#include "controller/clan/ClanAdminController.h"
+#include "controller/clan/ClanContributeController.h"
+#include "controller/clan/ClanHistoryController.h"
 #include "controller/clan/ClanLeaderboardController.h"
+#include "controller/clan/ClanMemberRows.h"
+#include "controller/clan/ClanMissionController.h"
+#include "controller/clan/ClanTeamInfoController.h"
 #include "core/GameContext.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/popup/UIConfirmPopup.h"
@@ -59,7 +65,12 @@ bool ClanMainController::init(NodeContext* ctx) {
     ctx->putInt("isMyClan", info_->myClan);
     ctx->putInt("listTag", kListTag);
     ctx->putInt("slotTouchPriority", kSlotTouchPriority);
+    ctx->putHandler("slotTouchHandler", {this, &ClanMainController::onSlotClick});
     if (info_->clanMaster) {
+        ctx->putHandler("adminBtnHandler",
+                        {this, [this] {
+                             GameApi::getClanManageInfo({this, &ClanAdminController::changeView}).send();
+                         }});
         if (info_->applicantCnt > 0) {
             ctx->putInt("existApplicants", 1);
             ctx->putIntAsStr("applicantCnt", info_->applicantCnt);
@@ -83,6 +94,10 @@ void ClanMainController::initMenuBar(NodeContext&) {
                   {this, [this] {
                        GameApi::getClanLeaderboard({this, &ClanLeaderboardController::changeView}).send();
                    }});
+    putBtnHandler("mbInfoBtn", {this, [this] {
+                                    GameApi::getClanHistory({this, &ClanHistoryController::changeView}).send();
+                                }});
+    putBtnHandler("mbContributeBtn", &ClanMainController::onContributeBtnClick);
     NodeContext menu;
     menu.putInt("isRewardEnabled", info_->rewardEnabled || info_->missionComplete);
     useCenterButtons(info_->version == 1 ? "clanMenu" : "clanMenu_v2", std::move(menu));
@@ -129,6 +144,29 @@ Node* ClanMainController::makeSlot(const ClanTeam& team, bool isMe) {
     ctx.putIntAsStr("loseCnt", team.loseCnt);
     ctx.putInt("isMe", isMe);
     return UIManager::sharedManager()->getNode("clanTeamListSlot", &ctx);
+}
+
+// The contributions, unless nothing waits there and the season's mission is done: then the mission.
+void ClanMainController::onContributeBtnClick() {
+    if (info_->rewardEnabled || !info_->missionComplete) {
+        GameApi::getClanActivity({this, &ClanContributeController::changeView}).send();
+    } else {
+        GameApi::getClanMission({this,
+                                 [](const JSONNode& reply) {
+                                     ClanMissionController::changeView(reply, {-1, -1});
+                                 }})
+            .send();
+    }
+}
+
+void ClanMainController::onSlotClick(Node* sender) {
+    ClanMemberRows::openTeam(sender, {this, &ClanMainController::processTeamInfo});
+}
+
+void ClanMainController::processTeamInfo(const JSONNode& reply) {
+    const auto viewData = makeViewData();
+    viewData->listPos = ClanMemberRows::listPosition(findNode(kListTag));
+    ClanTeamInfoController::changeView(reply, viewData);
 }
 
 std::shared_ptr<ClanViewData> ClanMainController::makeViewData() {

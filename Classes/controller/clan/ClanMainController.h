@@ -39,6 +39,9 @@ protected:
 
 private:
     void onGreetingBtnClick();
+    void onContributeBtnClick();
+    void onSlotClick(Node* sender);
+    void processTeamInfo(const JSONNode& reply);
     void onPlayBtnClick() { play(false); }
     void play(bool force);
     void processPlay(const JSONNode& reply);
