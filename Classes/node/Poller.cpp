@@ -42,7 +42,8 @@ void Poller::stop() {
 void Poller::update(float dt) {
     if (state_ == State::Asked) {
         watchForStranding(dt);
-    } else if (state_ == State::Timing && (secondsLeft_ -= dt) <= 0) {
+    } else if (state_ == State::Timing && (secondsLeft_ -= dt) <= 0 && !isScreenChanging()) {
+        // An answer that came while another screen is on its way would change the view a second time.
         pollNow();
     }
 }

@@ -16,6 +16,7 @@
 #include "model/MainInfo.h"
 #include "model/Team.h"
 #include "model/TeamRoster.h"
+#include "util/Activity.h"
 #include "util/ListUtils.h"
 
 namespace dugout {
@@ -212,12 +213,13 @@ void StatusBar::onButtonClick(const Msg& msg) {
     if (msg.as<StrMsg>().str == "mbMainBtn") GameContext::getInstance()->pushJob(this, &StatusBar::mainJob, true);
 }
 
+// A tap that began before a request went out ends after it; the screen that its answer brings comes first.
 void StatusBar::onLogoTouch() {
-    if (enabled_) GameContext::getInstance()->pushJob(this, &StatusBar::mainJob, true);
+    if (enabled_ && !isScreenChanging()) GameContext::getInstance()->pushJob(this, &StatusBar::mainJob, true);
 }
 
 void StatusBar::onApBtnClick() {
-    if (enabled_) GameContext::getInstance()->pushJob(this, &StatusBar::apClickJob, true);
+    if (enabled_ && !isScreenChanging()) GameContext::getInstance()->pushJob(this, &StatusBar::apClickJob, true);
 }
 
 bool StatusBar::apClickJob() {

@@ -31,8 +31,10 @@ bool LiveScene::initWithView(const std::string& definition, NodeContext& ctx) {
     addChild(CommonController::controller());
     UIManager::sharedManager()->setSceneName(kDocument);
 
-    // It waits above the window until the rewards are paid.
+    // It waits above the window until the rewards are paid. It only shows them: its shortcuts lead to screens of the
+    // main scene, which a game leaves only through its box score.
     StatusBar* statusBar = StatusBar::create();
+    statusBar->setEnabled(false);
     statusBar->setPosition({0, winSize().height + statusBar->getHeight()});
     statusBar->setVisible(false);
     addChild(statusBar, kStatusBarZOrder, StatusBar::kSceneTag);
