@@ -47,6 +47,15 @@ Listener::Listener(int port, std::function<Response(const Request&)> handle)
     : http_(std::make_unique<Http>()), port_(http_->bindLoopback(port)) {
     const auto answer = [handle = std::move(handle)](const httplib::Request& in, httplib::Response& out) {
         const Response response = handle(toRequest(in));
+        if (response.status == kCutConnection) {
+            // The length promises more than comes; giving up after the first part drops the connection.
+            out.set_content_provider(response.body.size() + 1, response.contentType,
+                                     [body = response.body](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset == 0 && !body.empty()) sink.write(body.data(), body.size() / 2);
+                                         return false;
+                                     });
+            return;
+        }
         out.status = response.status;
         out.set_content(response.body, response.contentType);
     };

@@ -35,6 +35,9 @@ struct Request {
     std::vector<int> integers(const std::string& name) const;
 };
 
+/// A status that no reply has: the listener breaks the connection in the middle of the body instead of answering.
+inline constexpr int kCutConnection = 0;
+
 struct Response {
     int status = 200;
     std::string body;

@@ -290,7 +290,10 @@ Json notMatchedJson(World& world, Team& me) {
 }
 
 Json showResult(World& world, Team& me, const Request&) {
-    LadderEntrant& entrant = joinedEntrant(world, me);
+    settleLadder(world);
+    // A wait that outlasted its season has nothing left to show; the client goes back to the main screen.
+    if (!hasJoined(world, entrantOf(world, me))) return {{"state", "NONE"}};
+    LadderEntrant& entrant = *entrantOf(world, me);
     switch (entrant.phase) {
         case LadderPhase::Matching: {
             if (world.now < entrant.phaseUntil) return {{"state", "MATCHING"}};
@@ -326,10 +329,13 @@ Json showResult(World& world, Team& me, const Request&) {
 }
 
 Json chooseTactic(World& world, Team& me, const Request& request) {
-    LadderEntrant& entrant = joinedEntrant(world, me);
-    // A second answer to the same choice, as after a lost reply, finds the game under way.
+    settleLadder(world);
+    if (!hasJoined(world, entrantOf(world, me))) return {{"state", "NONE"}};
+    LadderEntrant& entrant = *entrantOf(world, me);
+    // A second answer to the same choice, as after a lost reply, finds the game under way. One that comes after the
+    // time to choose, as after a long sleep, hears how the game stands, as the wait would have.
     if (entrant.phase == LadderPhase::Playing) return playingJson(world);
-    require(entrant.phase == LadderPhase::Tactic, kInvalidStatus);
+    if (entrant.phase != LadderPhase::Tactic) return showResult(world, me, request);
     playMatch(world, me, entrant, chosenTactic(entrant.offers, request.integer("number")));
     return playingJson(world);
 }

@@ -132,6 +132,19 @@ void Session::failNext(const std::string& pattern, Fault fault) {
     faults_.emplace_back(pattern, std::move(fault));
 }
 
+void Session::failNumber(int number, Fault fault) {
+    if (!host_->localServer()) throw Failure("this needs the local server");
+    const std::lock_guard lock(serverLock_);
+    faultNumber_ = number;
+    numberedFault_ = std::move(fault);
+}
+
+int Session::requestCount() const {
+    awaitTransfers();
+    const std::lock_guard lock(serverLock_);
+    return requestCount_;
+}
+
 std::vector<server::Request> Session::requests(server::Method method, const std::string& pattern) const {
     awaitTransfers();
     const std::lock_guard lock(serverLock_);
@@ -151,6 +164,7 @@ void Session::forgetRequests() {
 server::Response Session::intercept(const server::Request& request, const std::function<server::Response()>& proceed) {
     const std::lock_guard lock(serverLock_);
     requests_.push_back(request);
+    if (++requestCount_ == faultNumber_) return numberedFault_(proceed);
     for (auto entry = faults_.begin(); entry != faults_.end(); ++entry) {
         if (!matches(entry->first, request.path)) continue;
         const Fault fault = std::move(entry->second);

@@ -67,6 +67,10 @@ public:
     // The following need the local server. Paths are below the API's root, and patterns may hold `*`.
     void transact(const std::function<void(server::World&)>& change);
     void failNext(const std::string& pattern, Fault fault);
+    // The request of this number, counted from 1 since the launch, whatever its path.
+    void failNumber(int number, Fault fault);
+    // Requests that reached the server since the launch.
+    int requestCount() const;
     std::vector<server::Request> requests(server::Method method, const std::string& pattern) const;
     void forgetRequests();
 
@@ -84,6 +88,9 @@ private:
     mutable std::mutex serverLock_;
     std::vector<server::Request> requests_;
     std::vector<std::pair<std::string, Fault>> faults_;
+    int requestCount_ = 0;
+    int faultNumber_ = 0;
+    Fault numberedFault_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Host> host_;
     std::unique_ptr<Application> application_;

@@ -10,6 +10,7 @@
 
 #include "engine/base/Diagnostics.h"
 #include "tests/drive/Command.h"
+#include "tests/drive/Faults.h"
 #include "tests/drive/Journey.h"
 #include "tests/drive/Screen.h"
 #include "tests/drive/Session.h"
@@ -25,10 +26,32 @@ struct Resumption {
     size_t line = 0;
     int64_t nowMs = 0;
     std::string temporaryFolder;
+    // Those sent by the processes before.
+    int requests = 0;
+};
+
+constexpr std::string_view kDiagnostic = "diagnostic: ";
+constexpr std::string_view kBadReply = "bad reply: ";
+
+std::vector<std::string> split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> parts;
+    for (size_t begin = 0, end = 0; begin <= text.size(); begin = end + separator.size()) {
+        end = std::min(text.find(separator, begin), text.size());
+        parts.push_back(text.substr(begin, end - begin));
+    }
+    return parts;
+}
+
+// A request failed or its reply damaged on purpose; see Faults.h.
+struct Sweep {
+    int number = 0;
+    std::string kind;
+    bool countRequests = false;
 };
 
 struct Settings {
     Session::Options session;
+    Sweep sweep;
     std::string size = "1136x640";
     std::string trace;
     std::string journey;
@@ -45,10 +68,14 @@ void declareOptions(CLI::App& app, Settings& settings) {
     app.add_flag("--debug", settings.session.debug, "Have the server allow the debug screens");
     app.add_option("--trace", settings.trace, "Append each view, controller and request to this file");
     app.add_option("--shots", settings.session.shotFolder, "Save the picture of each `look` in this folder");
+    app.add_option("--fault-at", settings.sweep.number, "Fail the request of this number, counted from 1");
+    app.add_option("--fault", settings.sweep.kind, "How: 500, cut, code, text, nokey, type, empty or huge");
+    app.add_flag("--count-requests", settings.sweep.countRequests, "Print how many requests the journey sent");
     app.add_option("journey", settings.journey, "The journey; standard input unless given");
     app.add_option("--resume-line", settings.resumption.line)->group("");
     app.add_option("--resume-time", settings.resumption.nowMs)->group("");
     app.add_option("--resume-folder", settings.resumption.temporaryFolder)->group("");
+    app.add_option("--resume-requests", settings.resumption.requests)->group("");
 }
 
 // Unbuffered, so that what follows a `restart` is still there for the next process.
@@ -69,6 +96,7 @@ std::optional<std::string> readInputLine() {
     words.push_back(fmt::format("--resume-line={}", resumption.line));
     words.push_back(fmt::format("--resume-time={}", resumption.nowMs));
     if (!resumption.temporaryFolder.empty()) words.push_back("--resume-folder=" + resumption.temporaryFolder);
+    words.push_back(fmt::format("--resume-requests={}", resumption.requests));
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -79,12 +107,18 @@ std::optional<std::string> readInputLine() {
 
 class Player {
 public:
-    explicit Player(const Settings& settings) : settings_(settings), session_(settings.session) {}
+    explicit Player(const Settings& settings) : settings_(settings), session_(settings.session) {
+        const int number = settings.sweep.number - settings.resumption.requests;
+        if (number > 0) session_.failNumber(number, makeFault(settings.sweep.kind));
+    }
 
     int playJourney(const std::vector<JourneyLine>& lines) {
         for (size_t i = settings_.resumption.line; i < lines.size(); ++i) {
             if (lines[i].text.starts_with("options ")) continue;
             const std::string answer = play(lines[i].text, i + 1);
+            if (answer.starts_with("error: ") && faultMet()) {
+                return findWayOn(lines[i], answer);
+            }
             if (answer.starts_with("error: ")) {
                 std::cerr << lines[i].origin << ": " << lines[i].text << '\n' << answer << '\n';
                 if (!settings_.session.shotFolder.empty()) play("look failure 0", 0);
@@ -92,6 +126,7 @@ public:
             }
             if (answer != "ok") std::cout << answer << std::endl;
         }
+        if (settings_.sweep.countRequests) std::cout << "requests " << requestsSent() << std::endl;
         return 0;
     }
 
@@ -102,12 +137,36 @@ public:
     }
 
 private:
+    int requestsSent() const { return settings_.resumption.requests + session_.requestCount(); }
+    bool faultMet() const { return settings_.sweep.number > 0 && requestsSent() >= settings_.sweep.number; }
+
+    // The journey has left its path after a fault: the game must still come to rest and lead back to the main
+    // screen. A reply damaged on purpose may be reported as bad.
+    int findWayOn(const JourneyLine& line, const std::string& why) {
+        std::cout << fmt::format("fault {} at request {} turned the journey at {}: {}", settings_.sweep.kind,
+                                 settings_.sweep.number, line.origin, why)
+                  << std::endl;
+        if (const size_t at = why.find(kDiagnostic); at != std::string::npos) {
+            for (const std::string& report : split(why.substr(at + kDiagnostic.size()), "; ")) {
+                if (report.starts_with(kBadReply)) continue;
+                std::cerr << "a diagnostic beside the fault: " << report << '\n';
+                return 4;
+            }
+        }
+        session_.tolerate(std::string(kBadReply));
+        const std::string answer = play("home", 0);
+        if (answer == "ok") return 0;
+        std::cerr << "no way on: " << answer << '\n';
+        if (!settings_.session.shotFolder.empty()) play("look dead_end 0", 0);
+        return 3;
+    }
+
     std::string play(const std::string& line, size_t nextLine) {
         try {
             const std::string alone = Args(line).rest();
             if (alone == "dump") return Screen().dump();
             if (alone == "restart")
-                restart(settings_, {nextLine, session_.nowMs(), settings_.resumption.temporaryFolder});
+                restart(settings_, {nextLine, session_.nowMs(), settings_.resumption.temporaryFolder, requestsSent()});
             Command::run(session_, line);
             return "ok";
         } catch (const std::exception& failure) {

@@ -107,8 +107,9 @@ void TournamentApplyPopup::processApply(const JSONNode& reply) {
     }
 }
 
+// A wait that outlasts the application phase ends as a full one does; asking again would only hear the same.
 bool TournamentApplyPopup::processError(const std::string& resultCode, const JSONNode&) {
-    if (resultCode != "EXCEED_TOURNAMENT_TEAM_LIMIT") return false;
+    if (resultCode != "EXCEED_TOURNAMENT_TEAM_LIMIT" && resultCode != "NOT_TOURNAMENT_APPLY_TIME") return false;
     poller_->stop();
     hide();
     showApplyFinished();

@@ -32,6 +32,16 @@ std::string where() {
     return fmt::format("view {}, popups [{}]", Screen::viewName(), fmt::join(Screen::popupNames(), ", "));
 }
 
+// The texts of the top popup, or of the screen, which usually say what went wrong.
+std::string textsShown() {
+    constexpr size_t kMost = 8;
+    std::vector<std::string> texts;
+    const Screen screen;
+    for (const Screen::Text& text : screen.texts()) texts.push_back(text.text);
+    if (texts.size() > kMost) texts.erase(texts.begin(), texts.end() - kMost);
+    return fmt::format("\"{}\"", fmt::join(texts, "\", \""));
+}
+
 bool isAtMain(Session& session) {
     return Screen::viewName() == kMainView && Screen::popupNames().empty() && !session.shell().topDialog() &&
            !Screen().pointsOfId("settingBtn").empty();
@@ -47,8 +57,9 @@ bool isQuitButton(const Screen::Button& button) {
 }
 
 // Texts that a player might type, from the plain to the unusual.
-constexpr std::array kTypedTexts = {"",         "a",  "가나다", "' OR 1=1 --", "%s%n%d", "1234567890123456789012345678901234567890",
-                                    "<b>x</b>", "\\\"", "-1",     "　"};
+constexpr std::array kTypedTexts = {
+    "",         "a",    "가나다", "' OR 1=1 --", "%s%n%d", "1234567890123456789012345678901234567890",
+    "<b>x</b>", "\\\"", "-1",     "　"};
 
 // One run of random events, each told in a line so that a failure can be followed.
 class Monkey {
@@ -57,7 +68,8 @@ public:
 
     void play(int count) {
         for (int i = 0; i < count; ++i) {
-            if (director()->hasEnded()) fail(i, "the game has quit");
+            if (director()->hasEnded()) fail(i, "the game has quit after " + shownBefore_);
+            shownBefore_ = textsShown();
             const std::string event = step();
             remember(fmt::format("{}: {} ({})", i + 1, event, Screen::viewName()));
             try {
@@ -149,13 +161,14 @@ private:
     }
 
     [[noreturn]] void fail(int index, const std::string& why) {
-        throw Failure(fmt::format("event {}: {} ({}); the last events: {}", index + 1, why, where(),
-                                  fmt::join(last_, "; ")));
+        throw Failure(
+            fmt::format("event {}: {} ({}); the last events: {}", index + 1, why, where(), fmt::join(last_, "; ")));
     }
 
     Session& session_;
     std::mt19937 random_;
     std::deque<std::string> last_;
+    std::string shownBefore_;
     std::set<std::string> views_;
     std::map<std::string, int> kinds_;
 };
@@ -204,11 +217,21 @@ void home(Session& session, Args& args) {
             return;
         }
         const Screen screen;
+        // Logged out: in again as the guest that this device keeps.
+        if (Screen::viewName() == "veskLogin" && !session.shell().topDialog()) {
+            const std::vector<std::string> popups = Screen::popupNames();
+            const bool confirming = !popups.empty() && popups.back() == "veskGuestLoginConfirm";
+            const std::vector<Vec2> points = screen.pointsOfId(confirming ? "okBtnHandler" : "guestBtnHandler");
+            if (!points.empty()) {
+                session.tap(points.front());
+                continue;
+            }
+        }
         const bool popupOpen = !Screen::popupNames().empty() || session.shell().topDialog();
         // Odd tries press a button, even ones the back key, so that neither a dead key nor a dead button stops it.
         if (i % 2 == 1 || !popupOpen) {
-            static const std::vector<std::string> kClosing = {"close", "cancel", "ok", "confirm", "no", "skip",
-                                                              "back", "logotouch", "guestbtn", "proceed"};
+            static const std::vector<std::string> kClosing = {"close", "cancel", "ok",        "confirm",  "no",
+                                                              "skip",  "back",   "logotouch", "guestbtn", "proceed"};
             if (tapFirst(session, screen, kClosing)) continue;
         }
         session.shell().pressBack();
