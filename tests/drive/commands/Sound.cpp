@@ -233,6 +233,11 @@ void home(Session& session, Args& args) {
             static const std::vector<std::string> kClosing = {"close", "cancel", "ok",        "confirm",  "no",
                                                               "skip",  "back",   "logotouch", "guestbtn", "proceed"};
             if (tapFirst(session, screen, kClosing)) continue;
+            // Steps of a result that wait for a touch anywhere.
+            if (popupOpen && i % 4 == 3) {
+                session.tap(Vec2{director()->getWinSize().width / 2, director()->getWinSize().height / 2});
+                continue;
+            }
         }
         session.shell().pressBack();
         session.frame();
