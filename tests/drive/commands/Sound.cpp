@@ -20,6 +20,8 @@ namespace dugout::drive {
 namespace {
 
 constexpr const char* kMainView = "mainLayer";
+// A long run tells how far it has come.
+constexpr int kReportEvery = 10000;
 // The button that confirms quitting the game; a random run that pressed it would end there.
 constexpr const char* kQuitPopup = "quitConfirm";
 constexpr const char* kQuitButton = "okBtnHandler";
@@ -78,6 +80,7 @@ public:
                 fail(i, failure.what());
             }
             views_.insert(Screen::viewName());
+            if ((i + 1) % kReportEvery == 0) std::cerr << fmt::format("monkey: {} events", i + 1) << std::endl;
         }
     }
 
