@@ -107,6 +107,8 @@ TEST_F(FriendTest, TheRewardsFollowTheNumberOfFriends) {
 
     const int asker = teamIds(get("/friends/requests/@recv"), "requests").at(0);
     post(path("/friends/requests/{}/accept", asker));
+    EXPECT_EQ(get("/friends/requests/@recv").find("friends"), nullptr);
+    EXPECT_EQ(teamIds(get("/friends/requests/@recv", {{"includeFriends", true}}), "friends"), std::vector{asker});
     EXPECT_TRUE(get("/friends")["rewards"][0]["available"].asBool());
     const int ap = team().ap;
     const Json received = post("/friends/rewards/1");
