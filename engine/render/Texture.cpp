@@ -1,7 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include <bit>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include <GLES2/gl2.h>
 
@@ -23,11 +25,43 @@ bool premultiply(Image& image) {
     return opaque;
 }
 
-bool canHaveMipmaps(Size size) {
+bool sidesArePowersOfTwo(Size size) {
     const auto isPowerOfTwo = [](float side) { return std::has_single_bit(static_cast<unsigned>(side)); };
+    return isPowerOfTwo(size.width) && isPowerOfTwo(size.height);
+}
+
+bool canHaveMipmaps(Size size) {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return (isPowerOfTwo(size.width) && isPowerOfTwo(size.height)) ||
+    return sidesArePowersOfTwo(size) ||
            (extensions && std::string_view(extensions).find("GL_OES_texture_npot") != std::string_view::npos);
+}
+
+// Halfway from one channel to another, in the fixed point of GL's filter when it weighs two texels evenly.
+uint8_t between(uint8_t from, uint8_t to) {
+    return static_cast<uint8_t>(from + (((to - from) * 128 + 128) >> 8));
+}
+
+Color4 between(Color4 from, Color4 to) {
+    return {between(from.r, to.r), between(from.g, to.g), between(from.b, to.b), between(from.a, to.a)};
+}
+
+// The next smaller level of a mipmap whose sides are powers of two, each pixel filtered from a block of two by two
+// the way GL makes the levels itself.
+Image halved(const Image& image) {
+    Image half{std::max(image.width / 2, 1), std::max(image.height / 2, 1)};
+    half.pixels.resize(static_cast<size_t>(half.width) * half.height);
+    const int right = image.width > 1 ? 1 : 0;
+    const int below = image.height > 1 ? 1 : 0;
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const int left = x * (right + 1);
+            const int top = y * (below + 1);
+            const Color4 upper = between(image.at(left, top), image.at(left + right, top));
+            const Color4 lower = between(image.at(left, top + below), image.at(left + right, top + below));
+            half.pixels[static_cast<size_t>(y) * half.width + x] = between(upper, lower);
+        }
+    }
+    return half;
 }
 
 }  // namespace
@@ -52,14 +86,8 @@ void Texture::upload() {
     contextId_ = Renderer::get().contextId();
     name_ = 0;
     mipmapsBuilt_ = false;
-
-    Image image{static_cast<int>(size_.width), static_cast<int>(size_.height)};
-    if (!path_.empty()) {
-        auto loaded = Image::load(path_);
-        if (!loaded) return Diagnostics::report("cannot decode image " + path_);
-        image = std::move(*loaded);
-        opaque_ = premultiply(image);
-    }
+    std::optional<Image> image = decode();
+    if (!image) return;
 
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
@@ -67,13 +95,42 @@ void Texture::upload() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    send(std::move(*image));
+}
+
+std::optional<Image> Texture::decode() {
+    Image image{static_cast<int>(size_.width), static_cast<int>(size_.height)};
+    if (path_.empty()) return image;
+    auto loaded = Image::load(path_);
+    if (!loaded) {
+        Diagnostics::report("cannot decode image " + path_);
+        return std::nullopt;
+    }
+    opaque_ = premultiply(*loaded);
+    return loaded;
+}
+
+void Texture::send(Image image) {
+    glBindTexture(GL_TEXTURE_2D, name_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.empty() ? nullptr : image.pixels.data());
+    if (!wantsMipmaps_ || image.pixels.empty() || !sidesArePowersOfTwo(size_)) return;
+
+    // Made here rather than by GL: a software driver first compiles shaders for that, which stalls the view it is for.
+    for (int level = 1; image.width > 1 || image.height > 1; ++level) {
+        image = halved(image);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    mipmapsBuilt_ = true;
 }
 
 void Texture::buildMipmaps() {
-    mipmapsBuilt_ = true;
-    if (!canHaveMipmaps(size_)) return;
+    if (canHaveMipmaps(size_) && !path_.empty() && sidesArePowersOfTwo(size_)) {
+        if (std::optional<Image> image = decode()) send(std::move(*image));
+    }
+    if (std::exchange(mipmapsBuilt_, true) || !canHaveMipmaps(size_)) return;
     glBindTexture(GL_TEXTURE_2D, name_);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);

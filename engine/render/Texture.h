@@ -1,14 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
+#include "engine/render/Image.h"
 
 namespace dugout {
-
-struct Image;
 
 // An image on the GPU, premultiplied and smoothly filtered. One of its pixels is one point.
 class Texture : public Object {
@@ -32,6 +32,10 @@ public:
 
 private:
     void upload();
+    // The pixels, premultiplied; undefined ones for a texture without a file, nothing for a damaged file.
+    std::optional<Image> decode();
+    // To the texture's GL name, with the smaller levels when they are wanted and can be made here.
+    void send(Image image);
     void buildMipmaps();
 
     std::string path_;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <random>
 
 #include "engine/node/LabelBMFont.h"
 #include "engine/node/LabelTTF.h"
@@ -129,6 +130,32 @@ TEST_F(DrawingTest, ShowsRotatedTrimmedAtlasFramesAndPurgesTheirTexture) {
     frame();
     textures->removeUnusedTextures();
     EXPECT_EQ(textures->textureForKey(image), nullptr);
+}
+
+TEST_F(DrawingTest, SmallerLevelsMadeFromAFileMatchThoseThatGLMakes) {
+    Image image{16, 16};
+    std::mt19937 random(5);
+    const auto channel = [&] { return static_cast<uint8_t>(random()); };
+    for (int i = 0; i < 16 * 16; ++i) image.pixels.push_back({channel(), channel(), channel(), channel()});
+    Texture* fromFile = TextureCache::sharedTextureCache()->addImage(save(image));
+    const Ref<Texture> written = new Texture({16, 16});
+    written->write(0, 0, image);
+    for (Texture* texture : {fromFile, written.get()}) texture->generateMipmap();
+
+    for (const float scale : {0.5f, 0.25f}) {
+        for (const auto& [texture, x] : {std::pair{fromFile, 0.f}, {written.get(), 100.f}}) {
+            const auto frame = SpriteFrame::create(texture, FrameGeometry::untrimmed({0, 0, 16, 16}));
+            addAt(Sprite::createWithSpriteFrame(frame), {x, scale * 100})->setScale(scale);
+        }
+    }
+    shoot();
+    for (const int y : {25, 50}) {
+        const int side = 16 * y / 100;
+        for (int dx = 0; dx < side; ++dx) {
+            for (int dy = 0; dy < side; ++dy) EXPECT_EQ(pixel(dx, y + dy), pixel(100 + dx, y + dy));
+        }
+    }
+    EXPECT_NE(pixel(0, 25), kEmpty);
 }
 
 TEST_F(DrawingTest, LinesHaveSmoothEdgesAndFansNoSeam) {
