@@ -154,9 +154,9 @@ Json mainInfoJson(World& world, Team& me, const FriendLeagueRoom& room) {
 }
 
 Json listJson(World& world, Team& me) {
+    openComputerLeagues(world);
     Json leagues = Json::array();
     for (FriendLeagueRoom* room : world.all<FriendLeagueRoom>({"open", true})) {
-        settleFriendLeague(world, *room);
         if (!room->started && !room->canceled) leagues.push(leagueJson(world, *room));
     }
     Json reply{{"dataType", "LIST"}, {"leagues", leagues}};

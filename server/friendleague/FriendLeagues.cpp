@@ -116,7 +116,9 @@ void settleFriendLeague(World& world, FriendLeagueRoom& room) {
         if (std::ssize(room.teamIds) >= maxTeams) {
             start(world, room, std::min(world.now, room.closeAt));
         } else if (world.now >= room.closeAt) {
-            if (std::ssize(room.teamIds) >= tuning.minTeams) {
+            const bool people = std::any_of(room.teamIds.begin(), room.teamIds.end(),
+                                            [&](int teamId) { return !teamOf(world, teamId).computer; });
+            if (people && std::ssize(room.teamIds) >= tuning.minTeams) {
                 start(world, room, room.closeAt);
             } else {
                 cancel(world, room);
@@ -127,6 +129,24 @@ void settleFriendLeague(World& world, FriendLeagueRoom& room) {
         }
     }
     playComputerGames(world, room);
+}
+
+void openComputerLeagues(World& world) {
+    const FriendLeagueTuning& tuning = tuningOf(world);
+    int open = 0;
+    for (FriendLeagueRoom* room : world.all<FriendLeagueRoom>({"open", true})) {
+        settleFriendLeague(world, *room);
+        open += !room->started && !room->canceled && teamOf(world, room->creatorId).computer;
+    }
+    std::vector<const FriendLeagueKind*> kinds;
+    for (const FriendLeagueKind& kind : tuning.types) {
+        if (kind.highOverall == 0) kinds.push_back(&kind);
+    }
+    if (kinds.empty() || tuning.computerTitles.empty()) return;
+    for (; open < tuning.computerLeagues; ++open) {
+        Team& creator = makeComputerTeam(world, tuning.strength);
+        openFriendLeague(world, creator, *world.random.pick(kinds), world.random.pick(tuning.computerTitles), {});
+    }
 }
 
 int friendLeagueDay(World& world, const FriendLeagueRoom& room) {

@@ -40,12 +40,15 @@ struct FriendLeagueTuning {
     int winAp = 0, loseAp = 0;
     /// Handed out on the first look at a running league each of its days.
     Reward dailyPack;
+    /// How many open leagues of computer-run teams the list keeps, with the titles they are given.
+    int computerLeagues = 0;
+    std::vector<std::string> computerTitles;
     int titleLength = 16;
     int minPasswordLength = 4, maxPasswordLength = 8;
     std::vector<FriendLeagueKind> types;
     FIELDS(createAp, maxTeams, minTeams, waitMinutes, computerJoinSeconds, computerTeams, strength, strengthStep, legs,
-           dayMinutes, todayGameLimit, tacticSeconds, winAp, loseAp, dailyPack, titleLength, minPasswordLength,
-           maxPasswordLength, types)
+           dayMinutes, todayGameLimit, tacticSeconds, winAp, loseAp, dailyPack, computerLeagues, computerTitles,
+           titleLength, minPasswordLength, maxPasswordLength, types)
 
     /// Refuses the request when there is none of that code.
     const FriendLeagueKind& kind(const std::string& typeCode) const;
@@ -101,7 +104,10 @@ struct FriendLeagueMember {
 /// A new league that the team opens, after the checks and payment of the create route.
 FriendLeagueRoom& openFriendLeague(World& world, Team& creator, const FriendLeagueKind& kind, const std::string& title,
                                    const std::string& password);
-/// Computer-run teams join, and the league starts or is given up when its time comes; a running league plays the
+/// Open leagues of computer-run teams, so that there is always one to join.
+void openComputerLeagues(World& world);
+/// Computer-run teams join, and the league starts or is given up when its time comes; one that nobody but
+/// computer-run teams has joined is given up; a running league plays the
 /// games between computer-run teams that are due.
 void settleFriendLeague(World& world, FriendLeagueRoom& room);
 /// From 1, and 0 before the start.

@@ -23,6 +23,15 @@ protected:
     }
 
     // Waits until computer-run teams have filled the places and the league has started.
+    // The leagues of the list that people opened, leaving out those of computer-run teams.
+    static std::vector<Json> leaguesWithPassword(const Json& list) {
+        std::vector<Json> found;
+        for (const Json& league : list["leagues"].items()) {
+            if (league["hasPassword"].asBool()) found.push_back(league);
+        }
+        return found;
+    }
+
     Json startedState() {
         advance(tuning().waitMinutes * kMinute);
         return get("/friendLeagues");
@@ -51,9 +60,9 @@ TEST_F(FriendLeagueTest, APasswordIsCheckedOnLookingAndJoiningAndShownOnlyToWhoe
 
     const User opener = me;
     me = registerGuest("lg");
-    const Json list = get("/friendLeagues");
-    ASSERT_EQ(list["leagues"].items().size(), 1U);
-    EXPECT_TRUE(list["leagues"][0]["hasPassword"].asBool());
+    const std::vector<Json> listed = leaguesWithPassword(get("/friendLeagues"));
+    ASSERT_EQ(listed.size(), 1U);
+    EXPECT_EQ(listed[0]["friendLeagueId"].asInt(), leagueId);
     EXPECT_EQ(send(POST, path(leagueId), {{"pwd", "zz99"}}).code, "INVALID_FRIEND_LEAGUE_PASSWORD");
     EXPECT_EQ(send(POST, path(leagueId, "/join"), {{"pwd", ""}}).code, "INVALID_FRIEND_LEAGUE_PASSWORD");
     const Json look = post(path(leagueId), {{"pwd", "ab12"}});
@@ -94,7 +103,27 @@ TEST_F(FriendLeagueTest, TheOpenerAloneLeavesWithTheSponsorAndJoinApButNotTheOpe
     EXPECT_EQ(team().ap, ap - 1000);
     const Json list = get("/friendLeagues");
     EXPECT_EQ(list["dataType"].asString(), "LIST");
-    EXPECT_TRUE(list["leagues"].items().empty());
+    for (const Json& league : list["leagues"].items()) EXPECT_NE(league["title"].asString(), "퇴근후 야구");
+}
+
+TEST_F(FriendLeagueTest, ComputerRunTeamsKeepLeaguesOpenThatAreGivenUpWithoutAPersonInThem) {
+    const Json first = get("/friendLeagues");
+    const std::size_t kept = first["leagues"].items().size();
+    EXPECT_EQ(kept, std::size_t(tuning().computerLeagues));
+    EXPECT_EQ(get("/friendLeagues")["leagues"], first["leagues"]);
+    const int joinedId = first["leagues"][0]["friendLeagueId"].asInt();
+    post(path(joinedId, "/join"), {{"pwd", ""}});
+
+    advance(tuning().waitMinutes * kMinute);
+    EXPECT_EQ(get("/friendLeagues")["dataType"].asString(), "MAIN");
+    // Somebody else finds neither the started league nor the one given up, but new ones in their places.
+    me = registerGuest("lg");
+    const Json later = get("/friendLeagues");
+    ASSERT_EQ(later["leagues"].items().size(), kept);
+    for (const Json& league : later["leagues"].items()) {
+        for (const Json& earlier : first["leagues"].items())
+            EXPECT_NE(league["friendLeagueId"].asInt(), earlier["friendLeagueId"].asInt());
+    }
 }
 
 TEST_F(FriendLeagueTest, ALeagueThatCannotFillItsPlacesIsGivenUpAndTheNextListSaysSo) {
