@@ -108,8 +108,12 @@ TEST_F(ClanGoalsTest, AMissionIsDoneWhenTheClanAndEveryMemberReachTheirGoals) {
     EXPECT_TRUE(progress["complete"].asBool());
     EXPECT_TRUE(progress["rewardEnabled"].asBool());
     EXPECT_TRUE(get("/clan")["missionComplete"].asBool());
+    // Its player comes from the years that the member chooses.
+    EXPECT_EQ(send(POST, "/clan/mission/reward").code, "INVALID_PLAYER_YEAR_OPTION");
     const int ap = team().ap;
-    EXPECT_EQ(post("/clan/mission/reward")["reward"]["ap"].asInt(), mission.reward.ap);
+    const Json reward = post("/clan/mission/reward", {{"year00", "1"}, {"year05", "1"}, {"year10", "1"}})["reward"];
+    EXPECT_EQ(reward["ap"].asInt(), mission.reward.ap);
+    EXPECT_EQ(reward["playerGets"].items().size(), 1U);
     EXPECT_EQ(team().ap, ap + mission.reward.ap);
     EXPECT_FALSE(get("/clan/mission")["rewardEnabled"].asBool());
     EXPECT_EQ(send(POST, "/clan/mission/reward").code, "CANNOT_RECEIVE_CLAN_REWARD");
