@@ -44,6 +44,12 @@ public:
         return *static_cast<const T*>(slot.get());
     }
 
+    /// Stands in for the data file from now on, for tests that prepare a state.
+    template <class T>
+    void setTuning(const T& tuning) {
+        site_.shared[typeid(T)] = std::make_shared<T>(tuning);
+    }
+
     /// The server's one T, built by `T(World&)` on first use: for what is derived from the assets alone.
     template <class T>
     T& shared() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "controller/ScreenController.h"
 
 namespace dugout {
+
+struct ClanPlayInfo;
 
 // The way into the clan area, and the base of its screens. The server's reply names the state of the user's team, and
 // that names the screen: the application, the clan's page, the clan match, a running game or its result.
@@ -26,6 +29,8 @@ public:
     // A reply of an unknown "type" leaves the screen as it is. `async` builds the view over several frames, and
     // `showAni` is true on the way back from a clan game.
     static void changeView(const JSONNode& reply, bool async, bool showAni);
+    // The view of the clan match for this state of it.
+    static void changeView(const std::shared_ptr<ClanPlayInfo>& info, bool async, bool showAni);
     // The main screen's entry.
     static void enter(const JSONNode& reply) { changeView(reply, true, false); }
 

@@ -1,6 +1,7 @@
 #include "controller/live/GameReturn.h"
 
 #include "api/GameApi.h"
+#include "controller/clan/ClanMatchController.h"
 #include "controller/feed/ClubHouseController.h"
 #include "controller/friend/FriendListController.h"
 #include "controller/friendleague/FriendLeagueController.h"
@@ -21,6 +22,7 @@ std::vector<GameReturn>& GameReturn::table() {
         {"COMPETITION", &GameApi::getCompetitionInfo, &CompetitionController::changeView},
         {"FRIEND", &GameApi::getFriends, &FriendListController::returnFromGame},
         {"FRIEND_LEAGUE", &GameApi::getFriendLeague, &FriendLeagueController::changeView},
+        {"CLAN", &GameApi::proceedClanGame, &enterClanAfterGame},
     };
     return *lines;
 }
