@@ -42,8 +42,8 @@ void lineUp(World& world, Team& me, ClanMatch& match, const Clan& mine, const Cl
     };
     match.mine = entries(mine, me.id);
     match.theirs = entries(theirs, 0);
-    const auto count = std::min({match.mine.size(), match.theirs.size(),
-                                 static_cast<std::size_t>(clanMatchTuning(world).teamsPerMatch)});
+    const auto count = std::min(
+        {match.mine.size(), match.theirs.size(), static_cast<std::size_t>(clanMatchTuning(world).teamsPerMatch)});
     match.mine.resize(count);
     match.theirs.resize(count);
     match.games.clear();
@@ -59,12 +59,9 @@ ClanMatchEntry* findEntry(std::vector<ClanMatchEntry>& side, int teamId) {
 Json playTeamJson(World& world, const ClanMatchEntry& entry) {
     Team& team = teamOf(world, entry.teamId);
     const Squad squad(world, team);
-    Json json{{"team", simpleTeamJson(team)},
-              {"sp", simplePlayerJson(world, squad.startingPitcher())},
-              {"overall", entry.overall},
-              {"homeScore", entry.homeScore},
-              {"awayScore", entry.awayScore},
-              {"winStatus", entry.winStatus}};
+    Json json{{"team", simpleTeamJson(team)}, {"sp", simplePlayerJson(world, squad.startingPitcher())},
+              {"overall", entry.overall},     {"homeScore", entry.homeScore},
+              {"awayScore", entry.awayScore}, {"winStatus", entry.winStatus}};
     if (entry.finished) json.set("otherTeam", simpleTeamJson(teamOf(world, entry.otherTeamId)));
     return json;
 }
@@ -77,8 +74,8 @@ Json teamsJson(World& world, const std::vector<ClanMatchEntry>& side) {
 Json finishedJson(World& world, ClanMatch& match, bool mine) {
     Json list = Json::array();
     for (const ClanMatchGame& game : match.games) {
-        const ClanMatchEntry* entry = mine ? findEntry(match.mine, game.homeTeamId)
-                                           : findEntry(match.theirs, game.awayTeamId);
+        const ClanMatchEntry* entry =
+            mine ? findEntry(match.mine, game.homeTeamId) : findEntry(match.theirs, game.awayTeamId);
         if (entry && entry->finished) list.push(playTeamJson(world, *entry));
     }
     return list;
@@ -95,12 +92,8 @@ Json waitingJson(World& world, const std::vector<ClanMatchEntry>& side) {
 Json playInfoJson(World& world, Team& me, ClanMatch& match) {
     const Clan& mine = *world.find<Clan>(match.clanId);
     const Clan& theirs = *world.find<Clan>(match.otherClanId);
-    Json reply{{"type", "PLAY"},
-               {"myClan", clanJson(world, mine)},
-               {"otherClan", clanJson(world, theirs)},
-               {"spNo", kSpNo},
-               {"version", match.version},
-               {"team", teamJson(world, me)}};
+    Json reply{{"type", "PLAY"}, {"myClan", clanJson(world, mine)}, {"otherClan", clanJson(world, theirs)},
+               {"spNo", kSpNo},  {"version", match.version},        {"team", teamJson(world, me)}};
     if (match.version != kVersion2) {
         const auto played = std::ranges::count_if(match.mine, &ClanMatchEntry::finished);
         return reply.merge({{"roundNo", static_cast<int>(played) + 1},
@@ -134,12 +127,9 @@ Json keyPlayerJson(World& world, Team& me, const ClanMatch& match) {
     for (const auto& [playerId, tactic] : keyPlayersOf(match.offers))
         offers.push({{"first", simplePlayerJson(world, squad.player(playerId))}, {"second", tactic}});
     const Time left = std::max<Time>(match.phaseUntil - world.now, 0);
-    Json reply{{"type", "KEY_PLAYER"},
-               {"teamName", team.name},
-               {"badgeCode", team.badgeCode},
-               {"tacticTimeout", static_cast<int>(left / kSecond)},
-               {"keyPlayers", offers},
-               {"version", match.version}};
+    Json reply{{"type", "KEY_PLAYER"},        {"teamName", team.name},
+               {"badgeCode", team.badgeCode}, {"tacticTimeout", static_cast<int>(left / kSecond)},
+               {"keyPlayers", offers},        {"version", match.version}};
     if (match.version == kVersion2) reply.set("team", teamJson(world, me));
     return reply;
 }
@@ -167,10 +157,24 @@ void scoreGame(World& world, ClanMatch& match, int homeRuns, int awayRuns) {
     ClanMatchEntry& home = *findEntry(match.mine, match.homeTeamId);
     ClanMatchEntry& away = *findEntry(match.theirs, match.awayTeamId);
     match.games.push_back({home.teamId, away.teamId, homeRuns, awayRuns});
-    home = {home.teamId, home.overall, home.spId, true, homeRuns, awayRuns, winStatus(homeRuns, awayRuns),
-            away.teamId, match.version != kVersion2 || homeRuns < awayRuns};
-    away = {away.teamId, away.overall, away.spId, true, awayRuns, homeRuns, winStatus(awayRuns, homeRuns),
-            home.teamId, match.version != kVersion2 || homeRuns >= awayRuns};
+    home = {home.teamId,
+            home.overall,
+            home.spId,
+            true,
+            homeRuns,
+            awayRuns,
+            winStatus(homeRuns, awayRuns),
+            away.teamId,
+            match.version != kVersion2 || homeRuns < awayRuns};
+    away = {away.teamId,
+            away.overall,
+            away.spId,
+            true,
+            awayRuns,
+            homeRuns,
+            winStatus(awayRuns, homeRuns),
+            home.teamId,
+            match.version != kVersion2 || homeRuns >= awayRuns};
 
     Clan& mine = *world.find<Clan>(match.clanId);
     Clan& theirs = *world.find<Clan>(match.otherClanId);
@@ -180,12 +184,12 @@ void scoreGame(World& world, ClanMatch& match, int homeRuns, int awayRuns) {
     match.pointDelta = mine.score.point - before;
     if (!match.isDecided()) return;
 
-    const auto wins = std::ranges::count_if(match.games, [](const ClanMatchGame& g) { return g.homeScore > g.awayScore; });
+    const auto wins =
+        std::ranges::count_if(match.games, [](const ClanMatchGame& g) { return g.homeScore > g.awayScore; });
     const auto losses =
         std::ranges::count_if(match.games, [](const ClanMatchGame& g) { return g.homeScore < g.awayScore; });
-    const bool won = match.version == kVersion2
-                         ? std::ranges::all_of(match.theirs, &ClanMatchEntry::finished)
-                         : wins > losses;
+    const bool won =
+        match.version == kVersion2 ? std::ranges::all_of(match.theirs, &ClanMatchEntry::finished) : wins > losses;
     const bool lost = match.version == kVersion2 ? !won : losses > wins;
     const int bonus = clanMatchTuning(world).bonusPoint;
     if (won) mine.score.point += bonus;
@@ -327,9 +331,12 @@ Json chooseTactic(World& world, Team& me, const Request& request) {
 // The box score moves on to the board, or to the result after the last game; the result's OK closes the match.
 Json proceed(World& world, Team& me, const Request&) {
     ClanMatch& match = settleClanMatch(world, me);
-    if (match.phase == ClanMatchPhase::Watched && match.isDecided()) match.phase = ClanMatchPhase::Over;
-    else if (match.phase == ClanMatchPhase::Watched) match.phase = ClanMatchPhase::Ready;
-    else if (match.phase == ClanMatchPhase::Over) match.phase = ClanMatchPhase::None;
+    if (match.phase == ClanMatchPhase::Watched && match.isDecided())
+        match.phase = ClanMatchPhase::Over;
+    else if (match.phase == ClanMatchPhase::Watched)
+        match.phase = ClanMatchPhase::Ready;
+    else if (match.phase == ClanMatchPhase::Over)
+        match.phase = ClanMatchPhase::None;
     return matchStateJson(world, me, match);
 }
 

@@ -20,9 +20,8 @@ public:
     }
 
     void onViewChanged() override {
-        fillList(findNode(kListTag), info_->keyPlayers, [this](const auto& offer, int index) {
-            return makeSlot(index + 1, *offer.first, *offer.second);
-        });
+        fillList(findNode(kListTag), info_->keyPlayers,
+                 [this](const auto& offer, int index) { return makeSlot(index + 1, *offer.first, *offer.second); });
     }
 
 protected:

@@ -1,5 +1,5 @@
-#include "kiv/ui/UIManager.h"
 #include "controller/clan/ClanMatchController.h"
+#include "kiv/ui/UIManager.h"
 #include "model/clan/ClanPlayInfo.h"
 #include "node/clan/ClanMatchSlots.h"
 #include "util/ListUtils.h"

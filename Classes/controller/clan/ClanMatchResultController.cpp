@@ -3,8 +3,8 @@
 #include "api/GameApi.h"
 #include "controller/clan/ClanMatchController.h"
 #include "kiv/ui/UIManager.h"
-#include "model/clan/ClanRecords.h"
 #include "model/clan/ClanPlayInfo.h"
+#include "model/clan/ClanRecords.h"
 #include "node/clan/ClanMatchSlots.h"
 #include "util/ListUtils.h"
 
@@ -89,9 +89,7 @@ private:
         showCompleteAchvs();
     }
 
-    void onOkBtnClick() {
-        GameApi::proceedClanGame({this, &ClanMatchResultController::processCommonInfo}).send();
-    }
+    void onOkBtnClick() { GameApi::proceedClanGame({this, &ClanMatchResultController::processCommonInfo}).send(); }
 
     int finishedSlots_ = 0;
 };

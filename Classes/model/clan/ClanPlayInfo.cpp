@@ -11,8 +11,7 @@ namespace dugout {
 namespace {
 
 const std::shared_ptr<ClanPlayTeam>& findTeam(const ClanPlayInfo::Teams& teams, int teamId) {
-    const auto found =
-        std::ranges::find_if(teams, [teamId](const auto& team) { return team->getTeamId() == teamId; });
+    const auto found = std::ranges::find_if(teams, [teamId](const auto& team) { return team->getTeamId() == teamId; });
     return found == teams.end() ? ClanPlayTeam::EMPTY : *found;
 }
 

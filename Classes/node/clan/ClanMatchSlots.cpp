@@ -20,6 +20,7 @@ void putTeam(NodeContext& ctx, const ClanPlayTeam& team, int roundNo) {
     ctx.putIntAsStr("overall", team.overall);
     ctx.putStr("overallGrade", TeamRoster::getOverallGrade(team.overall));
     ctx.putPtr<Player>("player", team.sp.get());
+    ctx.putStr("spName", team.sp->name);
 }
 
 std::string teamName(const std::shared_ptr<ClanPlayTeam>& team) {

@@ -78,8 +78,8 @@ private:
 class ClanMatchResultSlotV2 : public Node {
 public:
     static ClanMatchResultSlotV2* create(std::shared_ptr<ClanGame> game, int roundNo,
-                                         std::shared_ptr<ClanPlayTeam> homeTeam,
-                                         std::shared_ptr<ClanPlayTeam> awayTeam, CallFunc finished) {
+                                         std::shared_ptr<ClanPlayTeam> homeTeam, std::shared_ptr<ClanPlayTeam> awayTeam,
+                                         CallFunc finished) {
         return make<ClanMatchResultSlotV2>(std::move(game), roundNo, std::move(homeTeam), std::move(awayTeam),
                                            std::move(finished));
     }

@@ -9,8 +9,8 @@
 #include "kiv/util/KivUtils.h"
 #include "model/Parsing.h"
 #include "model/Team.h"
-#include "model/clan/ClanRecords.h"
 #include "model/clan/ClanPlayInfo.h"
+#include "model/clan/ClanRecords.h"
 #include "node/Poller.h"
 
 namespace dugout {

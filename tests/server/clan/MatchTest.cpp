@@ -163,9 +163,7 @@ TEST_F(ClanMatchTest, ARefusedOrImpossibleMatchCostsNothing) {
 TEST_F(ClanMatchTest, AMatchEndsWithItsSeasonAndTheDaysMatchesAreLimited) {
     joinComputerClan();
     startMatch();
-    withTeam([](World& world, Team&) {
-        world.of<ClanSeason>().endAt = world.now;
-    });
+    withTeam([](World& world, Team&) { world.of<ClanSeason>().endAt = world.now; });
     EXPECT_EQ(send(POST, "/clan/game/teams/1").code, "CLAN_SEASON_FINISHED");
     EXPECT_FALSE(get("/clan")["existPlayingGame"].asBool());
     EXPECT_EQ(send(POST, "/clan/game/teams/1").code, "CANNOT_CLAN_PLAY");

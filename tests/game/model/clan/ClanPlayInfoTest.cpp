@@ -71,10 +71,8 @@ TEST_F(ClanPlayInfoTest, TheNextTeamsFollowTheLastGame) {
 }
 
 TEST_F(ClanPlayInfoTest, WithEveryOtherTeamPlayedThereIsNoNextOne) {
-    const ClanPlayInfo info(playInfo()
-                                .set("version", 2)
-                                .set("finished", "true")
-                                .list("otherTeams", {playTeam(11, 1), playTeam(12, 1)}));
+    const ClanPlayInfo info(
+        playInfo().set("version", 2).set("finished", "true").list("otherTeams", {playTeam(11, 1), playTeam(12, 1)}));
     EXPECT_EQ(info.getNextOtherTeamId(), 0);
     EXPECT_EQ(info.getNextMyTeamId(), 0);
     EXPECT_TRUE(info.finished);
