@@ -2,6 +2,7 @@
 
 #include "core/GameContext.h"
 #include "kiv/util/KivUtils.h"
+#include "model/Parsing.h"
 #include "model/Team.h"
 #include "model/clan/ClanPlayInfo.h"
 #include "model/clan/ClanRecords.h"
@@ -14,14 +15,6 @@ namespace dugout {
 namespace {
 
 constexpr int kVersion2 = 2;
-
-void putClan(NodeContext* ctx, const std::string& side, const Clan& clan) {
-    ctx->putStr(side + "ClanName", clan.clanName);
-    ctx->putStr(side + "StadiumName", clan.stadiumName);
-    ctx->putStr(side + "StadiumImgPath", clan.stadiumImgPath);
-    ctx->putStr(side + "Point", KivUtils::addCommas(clan.point));
-    ctx->putIntAsStr(side + "Rank", clan.rank);
-}
 
 // The appearance comes once, on the way from the matched popup; the board follows each game, and the result the last.
 std::string matchView(const ClanPlayInfo& info, bool showAni, NodeContext& ctx) {
@@ -49,6 +42,14 @@ const ClanController::State kMatching("MATCHING", &showMatching);
 
 }  // namespace
 
+void putClanValues(NodeContext& ctx, const std::string& prefix, const Clan& clan) {
+    ctx.putStr(prefixedKey(prefix, "clanName"), clan.clanName);
+    ctx.putStr(prefixedKey(prefix, "stadiumName"), clan.stadiumName);
+    ctx.putStr(prefixedKey(prefix, "stadiumImgPath"), clan.stadiumImgPath);
+    ctx.putStr(prefixedKey(prefix, "point"), KivUtils::addCommas(clan.point));
+    ctx.putIntAsStr(prefixedKey(prefix, "rank"), clan.rank);
+}
+
 void enterClanAfterGame(const JSONNode& reply) {
     ClanController::changeView(reply, true, true);
 }
@@ -73,8 +74,8 @@ bool ClanMatchController::isVersion2() const {
 }
 
 void ClanMatchController::setContextForClans(NodeContext* ctx) const {
-    putClan(ctx, "my", *info_->myClan);
-    putClan(ctx, "other", *info_->otherClan);
+    putClanValues(*ctx, "my", *info_->myClan);
+    putClanValues(*ctx, "other", *info_->otherClan);
     ctx->putInt("listTag", kListTag);
 }
 

@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "api/GameApi.h"
-#include "controller/clan/ClanController.h"
+#include "controller/clan/ClanMatchController.h"
 #include "core/GameContext.h"
 #include "kiv/popup/UIAlertPopup.h"
-#include "kiv/util/KivUtils.h"
-#include "model/Parsing.h"
 #include "model/Team.h"
 #include "model/clan/ClanPlayInfo.h"
-#include "model/clan/ClanRecords.h"
 #include "node/Poller.h"
 
 namespace dugout {
@@ -18,13 +15,6 @@ namespace {
 
 // Asking again at once, as a missing delay would have it, only keeps the server busy.
 constexpr int kMinCheckDelay = 1;
-
-void putClan(NodeContext& ctx, const std::string& prefix, const Clan& clan) {
-    ctx.putStr(prefixedKey(prefix, "clanName"), clan.clanName);
-    ctx.putStr(prefixedKey(prefix, "stadiumName"), clan.stadiumName);
-    ctx.putStr(prefixedKey(prefix, "stadiumImgPath"), clan.stadiumImgPath);
-    ctx.putStr(prefixedKey(prefix, "point"), KivUtils::addCommas(clan.point));
-}
 
 }  // namespace
 
@@ -73,8 +63,8 @@ bool ClanMatchedPopup::init(std::shared_ptr<ClanPlayInfo> info) {
     info_ = std::move(info);
     NodeContext ctx;
     ctx.putInt("priority", getPriorityForMenu());
-    putClan(ctx, "", *info_->otherClan);
-    putClan(ctx, "my", *info_->myClan);
+    putClanValues(ctx, "", *info_->otherClan);
+    putClanValues(ctx, "my", *info_->myClan);
     ctx.putCallFunc("finishedCall", {this, &ClanMatchedPopup::onFinished});
     applyLayout("clanMatchedPopup", &ctx);
     return true;
