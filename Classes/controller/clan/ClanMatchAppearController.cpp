@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "controller/clan/ClanMatchController.h"
+#include "kiv/layer/GridLayer.h"
 #include "kiv/ui/UIManager.h"
 #include "model/clan/ClanPlayInfo.h"
 #include "node/clan/ClanMatchSlots.h"
@@ -28,8 +31,14 @@ public:
             for (const auto& team : teams) slots.push_back(ClanMatchAppearSlot::create(team, ++number, version));
         };
         addTeams(isVersion2() ? info.otherTeams : info.otherWaitTeams);
+        // The own clan starts a row of its own, below the other's.
+        Node* list = findNode(kListTag);
+        if (const auto* grid = dynamic_cast<GridLayer*>(listContent(list))) {
+            const auto columns = static_cast<std::size_t>(std::max(grid->getCol(), 1));
+            while (slots.size() % columns != 0) slots.push_back(Node::create());
+        }
         addTeams(isVersion2() ? info.myTeams : info.myWaitTeams);
-        setRows(findNode(kListTag), slots);
+        setRows(list, slots);
     }
 
 private:

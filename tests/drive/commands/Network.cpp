@@ -18,6 +18,9 @@ void fail(Session& session, Args& args) {
         response.status = args.integer();
     } else if (const std::string word = args.word(); word == "body") {
         response.body = args.rest();
+    } else if (word == "data") {
+        response.body = fmt::format(R"({{"time":{},"resultCode":"SUCCESS","data":{},"errorParams":{{}}}})",
+                                    session.nowMs(), args.rest());
     } else {
         response.body = fmt::format(R"({{"time":{},"resultCode":{},"data":null,"errorParams":{}}})", session.nowMs(),
                                     JSONNode::quote(word), args.empty() ? "{}" : args.rest());
