@@ -4,6 +4,8 @@
 
 #include "core/GameContext.h"
 #include "server/friend/Friends.h"
+#include "server/platform/Identities.h"
+#include "server/rules/Owner.h"
 #include "server/rules/TeamMaker.h"
 #include "tests/drive/commands/Given.h"
 
@@ -27,6 +29,19 @@ void addFriends(Session& session, Args& args) {
     });
 }
 
+// "given platformFriend NAME": somebody else's account at the login platform, with a team called NAME, whom the
+// platform counts among every account's friends.
+void addPlatformFriend(Session& session, Args& args) {
+    const std::string name = args.word();
+    withMyTeam(session, [&](server::World& world, server::Team&) {
+        const auto& account = world.add(server::platform::Account{.name = name});
+        server::Team& team = server::makeComputerTeam(world, 58);
+        team.computer = false;
+        team.name = name;
+        world.of<server::Owner>(team.id).uid = account.uid();
+    });
+}
+
 // "badge NAME N": the game counts N for the badge of that name, which its bubbles show.
 void expectBadge(Session& session, Args& args) {
     session.settle();
@@ -38,6 +53,7 @@ void expectBadge(Session& session, Args& args) {
 
 const Command kCommands[] = {
     {"given friends", addFriends},
+    {"given platformFriend", addPlatformFriend},
     {"badge", expectBadge},
 };
 
