@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/Director.h"
+#include "node/StatusBar.h"
 #include "shell/desktop/DesktopShell.h"
 #include "tests/drive/Command.h"
 #include "tests/drive/Screen.h"
@@ -20,6 +21,8 @@ namespace dugout::drive {
 namespace {
 
 constexpr const char* kMainView = "mainLayer";
+// How long the way home waits where neither a button nor the back key helps.
+constexpr float kPatience = 0.5f;
 // A long run tells how far it has come.
 constexpr int kReportEvery = 10000;
 // The button that confirms quitting the game; a random run that pressed it would end there.
@@ -101,7 +104,8 @@ private:
         std::string event;
         if (roll < 55) {
             event = tapButton();
-        } else if (roll < 68 && isQuitOpen()) {
+        } else if (roll < 80 && isQuitOpen()) {
+            // A touch or a short drag anywhere might hit the button that quits.
             session_.shell().pressBack();
             event = "back";
             ++kinds_["back"];
@@ -194,24 +198,38 @@ void monkey(Session& session, Args& args) {
               << std::endl;
 }
 
-bool tapFirst(Session& session, const Screen& screen, const std::vector<std::string>& parts) {
-    for (const std::string& part : parts) {
-        // The last buttons drawn are the top popup's.
-        for (auto button = screen.buttons().rbegin(); button != screen.buttons().rend(); ++button) {
-            std::string id = button->id;
-            std::transform(id.begin(), id.end(), id.begin(), ::tolower);
-            if (id.find(part) == std::string::npos || isQuitButton(*button)) continue;
-            session.tap(button->point);
-            return true;
+// Taps the button that comes first in `parts` among those tapped least so far, so that a button that changes nothing
+// (a row to pick before the button that takes it) gives way to the next.
+bool tapFirst(Session& session, const Screen& screen, const std::vector<std::string>& parts,
+              std::map<std::string, int>& taps) {
+    // Counted apart for each popup or view, since their buttons share ids.
+    const std::vector<std::string> popups = Screen::popupNames();
+    const std::string surface = popups.empty() ? Screen::viewName() : popups.back();
+    const Screen::Button* best = nullptr;
+    std::pair<int, size_t> bestRank;
+    // The last buttons drawn are the top popup's.
+    for (auto button = screen.buttons().rbegin(); button != screen.buttons().rend(); ++button) {
+        if (isQuitButton(*button)) continue;
+        std::string id = button->id;
+        std::transform(id.begin(), id.end(), id.begin(), ::tolower);
+        for (size_t part = 0; part < parts.size(); ++part) {
+            if (id.find(parts[part]) == std::string::npos) continue;
+            const std::pair rank{taps[surface + ' ' + button->id], part};
+            if (!best || rank < bestRank) std::tie(best, bestRank) = std::pair{&*button, rank};
+            break;
         }
     }
-    return false;
+    if (!best) return false;
+    ++taps[surface + ' ' + best->id];
+    session.tap(best->point);
+    return true;
 }
 
 // home [STEPS]: back to the main screen from wherever the game is, by back keys, the buttons that close or confirm a
 // popup, and the status bar's logo. Fails when that takes more than STEPS (60) tries.
 void home(Session& session, Args& args) {
     const int limit = args.integerOr(60);
+    std::map<std::string, int> taps;
     for (int i = 0; i < limit; ++i) {
         if (!session.settle()) throw Failure("the game does not come to rest on the way home (" + where() + ")");
         if (director()->hasEnded()) throw Failure("the game has quit on the way home");
@@ -231,16 +249,25 @@ void home(Session& session, Args& args) {
             }
         }
         const bool popupOpen = !Screen::popupNames().empty() || session.shell().topDialog();
+        // Before the main scene, as at the start or through a new team's greetings, the back key only steps back.
+        const bool mayGoBack = StatusBar::sharedStatusBar() != nullptr;
         // Odd tries press a button, even ones the back key, so that neither a dead key nor a dead button stops it.
-        if (i % 2 == 1 || !popupOpen) {
-            static const std::vector<std::string> kClosing = {"close", "cancel", "ok",        "confirm",  "no",
-                                                              "skip",  "back",   "logotouch", "guestbtn", "proceed"};
-            if (tapFirst(session, screen, kClosing)) continue;
+        if (i % 2 == 1 || !popupOpen || !mayGoBack) {
+            // A retry before anything else, so that an error popup is not taken for the way out of the game; then
+            // what closes, confirms or moves on, as through the greetings of a new team.
+            static const std::vector<std::string> kClosing = {"retry",   "agree",     "close",    "ok",   "cancel",
+                                                              "confirm", "slot",      "select",   "skip", "proceed",
+                                                              "next",    "logotouch", "guestbtn", "back", "no"};
+            if (tapFirst(session, screen, kClosing, taps)) continue;
             // Steps of a result that wait for a touch anywhere.
-            if (popupOpen && i % 4 == 3) {
+            if ((popupOpen || !mayGoBack) && i % 4 == 3) {
                 session.tap(Vec2{director()->getWinSize().width / 2, director()->getWinSize().height / 2});
                 continue;
             }
+        }
+        if (!mayGoBack) {
+            session.seconds(kPatience);
+            continue;
         }
         session.shell().pressBack();
         session.frame();
