@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "core/GameConstant.h"
 #include "kiv/util/KivUtils.h"
@@ -84,7 +85,13 @@ int Player::weigh(const Stats& ratings) const {
                         .mt = GameConstant::mtWeight,
                         .stamina = GameConstant::staminaWeight};
     int64_t sum = 0;
-    for (const StatField& stat : getCategoryStats()) sum += int64_t{ratings.*stat.member} * weights.*stat.member;
+    for (const StatField& stat : getCategoryStats()) {
+        const int64_t term = int64_t{ratings.*stat.member} * weights.*stat.member;
+        // Numbers at the ends of int, from a damaged reply, stop the sum at the end of its range.
+        if (__builtin_add_overflow(sum, term, &sum)) {
+            sum = term > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+        }
+    }
     // Single precision, as on the server: a double would round some halves the other way.
     return static_cast<int>(std::lround(static_cast<float>(sum) * GameConstant::weightScale));
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "util/Clamped.h"
+
 namespace dugout {
 
 // A counter that gains one unit per period up to a cap. Times are milliseconds of the game clock.
@@ -13,7 +15,7 @@ struct Refillable {
     int64_t extendTime = 0;  // End of a temporary raise of the cap; 0 without one.
     int extendMax = 0;       // What the raise adds to the cap.
 
-    int getCap() const { return extendTime > 0 ? max + extendMax : max; }
+    int getCap() const { return extendTime > 0 ? clampedSum({max, extendMax}) : max; }
     // When the cap is reached; `refillTime` for a counter that is already there.
     int64_t getFullRefillTime() const;
     // Credits the periods that have passed. Never lowers the value.

@@ -6,6 +6,7 @@
 #include "AppContext.h"
 #include "core/GameConstant.h"
 #include "engine/file/JSONNode.h"
+#include "util/Clamped.h"
 
 namespace dugout {
 
@@ -70,25 +71,25 @@ int TeamPlayer::getConditionBonus() const {
 int TeamPlayer::getOverallUp(StatType type) const {
     switch (type) {
         case StatType::NATIVE: return upgradeStat;
-        case StatType::PURE: return upgradeStat + deckBufStat;
-        case StatType::DECK: return upgradeStat + deckBufStat + seasonBufStat;
-        case StatType::CURRENT: return getOverallUp(StatType::DECK) + getConditionBonus();
+        case StatType::PURE: return clampedSum({upgradeStat, deckBufStat});
+        case StatType::DECK: return clampedSum({upgradeStat, deckBufStat, seasonBufStat});
+        case StatType::CURRENT: return clampedSum({getOverallUp(StatType::DECK), getConditionBonus()});
     }
     return 0;
 }
 
 int TeamPlayer::getOverall(StatType type) const {
-    return getOverallUp(type) + weigh(getGrownStats(type == StatType::CURRENT));
+    return clampedSum({getOverallUp(type), weigh(getGrownStats(type == StatType::CURRENT))});
 }
 
 int TeamPlayer::getStatUp(int Stats::*stat, StatType type) const {
-    return training.*stat + instruction.*stat + getOverallUp(type) +
-           (type == StatType::CURRENT ? itemBufStats.*stat : 0);
+    return clampedSum(
+        {training.*stat, instruction.*stat, getOverallUp(type), type == StatType::CURRENT ? itemBufStats.*stat : 0});
 }
 
 int TeamPlayer::getDfStat(DefPos pos, StatType type) const {
     const int value = getOriginalDfStat(pos);
-    return value == 0 ? 0 : std::max(value + GameConstant::constDf * getDfUp(type), 1);
+    return value == 0 ? 0 : std::max(clampedSum({value, int64_t{GameConstant::constDf} * getDfUp(type)}), 1);
 }
 
 PlayerState TeamPlayer::getState() const {

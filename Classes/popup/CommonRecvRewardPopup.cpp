@@ -1,8 +1,5 @@
 #include "popup/CommonRecvRewardPopup.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "core/GameContext.h"
 #include "kiv/popup/UIPopup.h"
 #include "kiv/ui/UIManager.h"
@@ -12,6 +9,7 @@
 #include "node/StatusBar.h"
 #include "popup/PlayerGetPopup.h"
 #include "popup/PopupParts.h"
+#include "util/Clamped.h"
 #include "util/ListUtils.h"
 
 namespace dugout {
@@ -76,13 +74,8 @@ void CommonRecvRewardPopup::onOkBtnClick() {
     // Ahead of the commit, so that the status bar shows the gain now.
     const auto team = GameContext::getInstance()->getTeam();
     if (team && (reward_->ap > 0 || reward_->cash > 0)) {
-        // A balance that a reply puts out of range stops at the largest one; the next team record corrects it.
-        const auto gain = [](int& balance, int amount) {
-            balance = static_cast<int>(std::clamp<int64_t>(int64_t{balance} + amount, std::numeric_limits<int>::min(),
-                                                           std::numeric_limits<int>::max()));
-        };
-        gain(team->ap, reward_->ap);
-        gain(team->cash, reward_->cash);
+        team->ap = clampedSum({team->ap, reward_->ap});
+        team->cash = clampedSum({team->cash, reward_->cash});
     }
     setVisible(false);
     showNextBadge();

@@ -40,6 +40,19 @@ TEST_F(PlayerTest, OnlyTheWorstCircumstanceCounts) {
     for (const auto& [reply, bonus] : cases) EXPECT_EQ(TeamPlayer(reply).getOverallUp(StatType::CURRENT), bonus);
 }
 
+// A damaged reply may carry numbers at the end of the range; what they add up to stops there too.
+TEST_F(PlayerTest, RatingsAtTheEndOfTheRangeAddUpWithoutWrapping) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const TeamPlayer player(fielder(1)
+                                .set("upgradeStat", kMost)
+                                .set("deckBufStat", kMost)
+                                .set("seasonBufStat", kMost)
+                                .text("feeling", "G1"));
+    EXPECT_EQ(player.getOverallUp(StatType::CURRENT), kMost);
+    EXPECT_EQ(player.getOverall(StatType::CURRENT), kMost);
+    EXPECT_EQ(player.getPowerUp(StatType::CURRENT), kMost);
+}
+
 TEST_F(PlayerTest, AStarterRestsOnlyWhereThereIsARotation) {
     const TeamPlayer starter(pitcher(1, "SP").set("spState", 1).set("tiredness", 60));
     EXPECT_EQ(starter.getState(), PlayerState::TIRED);
