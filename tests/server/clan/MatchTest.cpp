@@ -160,6 +160,26 @@ TEST_F(ClanMatchTest, ARefusedOrImpossibleMatchCostsNothing) {
     EXPECT_EQ(send(POST, "/clan/game/teams/1").code, "CANNOT_CLAN_PLAY");
 }
 
+TEST_F(ClanMatchTest, ASearchThatFindsNobodyGivesTheTicketBack) {
+    const int clanId = joinComputerClan();
+    const int tickets = team().tickets.value;
+    post("/clan/game/play", {{"playForce", "false"}});
+    withTeam([&](World& world, Team&) {
+        for (Clan* clan : world.all<Clan>()) {
+            const std::vector<int> members = clan->memberIds;
+            if (clan->id != clanId) {
+                for (const int teamId : members) leaveClan(world, *clan, teamId);
+            }
+        }
+    });
+    advance(matchTuning().matchSeconds * kSecond);
+    const Json reply = get("/clan/game");
+    EXPECT_EQ(reply["type"].asString(), "MATCHING");
+    EXPECT_TRUE(reply["notMatched"].asBool());
+    EXPECT_EQ(team().tickets.value, tickets);
+    EXPECT_EQ(reply["team"]["ticketCnt"].asInt(), tickets);
+}
+
 TEST_F(ClanMatchTest, AMatchEndsWithItsSeasonAndTheDaysMatchesAreLimited) {
     joinComputerClan();
     startMatch();
