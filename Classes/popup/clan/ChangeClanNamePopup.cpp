@@ -4,6 +4,7 @@
 
 #include "api/GameApi.h"
 #include "core/GameContext.h"
+#include "kiv/node/KivTextField.h"
 #include "kiv/util/KivUtils.h"
 #include "model/Team.h"
 #include "model/clan/ClanRecords.h"
@@ -35,11 +36,16 @@ bool ChangeClanNamePopup::init(std::shared_ptr<ClanManageInfo> info, ChangeClanN
     ctx.putInt("duplicateMsgTag", kDuplicateMsgTag);
     ctx.putInt("forbiddenWordMsgTag", kForbiddenWordMsgTag);
     ctx.putInt("invalidClanNameLengthMsgTag", kInvalidLengthMsgTag);
-    ctx.putHandler("textFieldHandler", editField(this, kTextFieldTag));
+    ctx.putHandler("textFieldHandler", {this, &ChangeClanNamePopup::onTextFieldClick});
     ctx.putHandler("okBtnHandler", {this, &ChangeClanNamePopup::onOkBtnClick});
     ctx.putHandler("cancelBtnHandler", {this, &Popup::onCloseClick});
     applyLayout("changeClanNamePopup", &ctx);
     return true;
+}
+
+// The dialog starts from the clan's name as it is.
+void ChangeClanNamePopup::onTextFieldClick() {
+    if (auto* field = findNode<KivTextField>(kTextFieldTag)) field->attachWithIMEAndSelfDelegate(info_->clan->clanName);
 }
 
 // The server judges the length, so that its limits are said in one place.

@@ -30,6 +30,7 @@ public:
     void showMsg(int tag);
 
 private:
+    void onTextFieldClick();
     void onOkBtnClick();
 
     std::shared_ptr<ClanManageInfo> info_;
