@@ -147,7 +147,10 @@ private:
                                  settings_.sweep.number, line.origin, why)
                   << std::endl;
         if (const size_t at = why.find(kDiagnostic); at != std::string::npos) {
-            for (const std::string& report : split(why.substr(at + kDiagnostic.size()), "; ")) {
+            // A random run adds where it was, and its last events.
+            std::string reports = why.substr(at + kDiagnostic.size());
+            reports = reports.substr(0, reports.find(" (view "));
+            for (const std::string& report : split(reports, "; ")) {
                 if (report.starts_with(kBadReply)) continue;
                 std::cerr << "a diagnostic beside the fault: " << report << '\n';
                 return 4;
@@ -156,7 +159,7 @@ private:
         session_.tolerate(std::string(kBadReply));
         const std::string answer = play("home", 0);
         if (answer == "ok") return 0;
-        std::cerr << "no way on: " << answer << '\n';
+        std::cerr << "no way on: " << answer << '\n' << play("dump", 0) << '\n';
         if (!settings_.session.shotFolder.empty()) play("look dead_end 0", 0);
         return 3;
     }

@@ -260,7 +260,7 @@ void home(Session& session, Args& args) {
                                                               "next",    "logotouch", "guestbtn", "back", "no"};
             if (tapFirst(session, screen, kClosing, taps)) continue;
             // Steps of a result that wait for a touch anywhere.
-            if ((popupOpen || !mayGoBack) && i % 4 == 3) {
+            if (i % 4 == 3) {
                 session.tap(Vec2{director()->getWinSize().width / 2, director()->getWinSize().height / 2});
                 continue;
             }
