@@ -11,8 +11,8 @@ void assertionBox(std::string_view path, std::string_view function, int line) {
     Director::sharedDirector()->messageBox("Assert error", text);
 }
 
-void assertionBox(std::source_location where) {
-    assertionBox(where.file_name(), where.function_name(), static_cast<int>(where.line()));
+void assertionBox(const char* path, int line, const char* function) {
+    assertionBox(std::string_view(path), std::string_view(function), line);
 }
 
 }  // namespace dugout
