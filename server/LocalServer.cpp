@@ -38,7 +38,7 @@ struct LocalServer::Parts {
     std::optional<Listener> listener;
 };
 
-LocalServer::LocalServer(Options options) : parts_(std::make_unique<Parts>(options)) {
+LocalServer::LocalServer(const Options& options) : parts_(std::make_unique<Parts>(options)) {
     const std::lock_guard lock(parts_->mutex);
     if (options.listen) {
         parts_->listener.emplace(options.port, [this](const Request& request) { return handle(request); });

@@ -39,7 +39,7 @@ public:
     using Interceptor = std::function<Response(const Request&, const std::function<Response()>& proceed)>;
 
     /// Throws std::runtime_error when the folder or the port is taken, or the saved game is of a later version.
-    explicit LocalServer(Options options);
+    explicit LocalServer(const Options& options);
     ~LocalServer();
 
     /// "http://127.0.0.1:PORT"

@@ -30,7 +30,7 @@ std::vector<std::string> Inventory::getUseItems() const {
 }
 
 void Inventory::useItem(const std::shared_ptr<TeamItem>& item) {
-    const auto chosen = item;  // The argument may be an element of the list.
+    const auto chosen = item;  // NOLINT(performance-unnecessary-copy-initialization): it may be an element of the list
     if (std::erase(items_, chosen) == 0) return;
     if (auto replaced = std::exchange(useItems_[chosen->category], chosen)) items_.insert(items_.begin(), replaced);
 }

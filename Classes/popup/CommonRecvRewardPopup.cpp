@@ -29,7 +29,9 @@ Node* makeLine(const char* layout, const char* key, std::string value) {
 CommonRecvRewardPopup* CommonRecvRewardPopup::create(std::string type, std::shared_ptr<Team> team,
                                                      std::shared_ptr<TeamRoster> roster, std::shared_ptr<Reward> reward,
                                                      CallFunc onFinished, int depth) {
-    if (reward) return make<CommonRecvRewardPopup>(std::move(type), team, roster, reward, std::move(onFinished), depth);
+    if (reward)
+        return make<CommonRecvRewardPopup>(std::move(type), std::move(team), std::move(roster), std::move(reward),
+                                           std::move(onFinished), depth);
     if (depth == 1) commit(std::move(team), std::move(roster));
     onFinished();
     return nullptr;

@@ -12,7 +12,7 @@ namespace dugout {
 class Object : public virtual Trackable {
 public:
     Object() = default;
-    Object(const Object&) : Trackable() {}
+    Object(const Object&) : Trackable() {}  // NOLINT(bugprone-copy-constructor-init): identity is not copied
     Object& operator=(const Object&) = delete;
 
     int referenceCount() const { return references_; }

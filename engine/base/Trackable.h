@@ -9,7 +9,7 @@ class Trackable {
 public:
     Trackable() = default;
     Trackable(const Trackable&) {}
-    Trackable& operator=(const Trackable&) { return *this; }  // NOLINT(cert-oop54-cpp): identity is not copied
+    Trackable& operator=(const Trackable&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment): identity is not copied
     virtual ~Trackable() = default;
 
     // Expires when this object is destroyed.

@@ -48,7 +48,7 @@ int levelOf(const Side& home, const Side& away) {
         for (const Athlete& pitcher : side->pitchers) sum += pitcher.stats.movement + pitcher.stats.control;
         count += 2 * static_cast<int>(side->batters.size() + side->pitchers.size());
     }
-    return sum / count;
+    return count > 0 ? sum / count : 0;
 }
 
 /// Decides what happens; the scorer keeps track of it.
@@ -202,6 +202,8 @@ private:
         const int speed = speedOf(kFirst);
         const double urge = eagerness(game_.runner(kFirst).strategy.run) * scaleBy(speed, 0.06) * (1 - 0.15 * held);
         if (!random_.chance(kStealAttempt * urge)) return false;
+        // Ratings are whole numbers: half the catcher's glove rounds down, as in a throw to any base.
+        // NOLINTNEXTLINE(bugprone-integer-division)
         game_.steal(!random_.chance(0.3 * scaleBy(gloveOf(C) / 2 - speed, 0.018) + 0.03 * held));
         return true;
     }

@@ -34,7 +34,7 @@ ApiRequest addYears(ApiRequest request, const YearGroups& years) {
     return request;
 }
 
-ApiRequest addLineup(ApiRequest request, const std::string& startings, const std::string& backupIds,
+ApiRequest addLineup(const ApiRequest& request, const std::string& startings, const std::string& backupIds,
                      const std::string& spIds, const std::string& rpIds, const std::string& cpIds) {
     return request.field("startings", startings)
         .field("backupIds", backupIds)

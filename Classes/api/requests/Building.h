@@ -38,7 +38,7 @@ ApiRequest post(const ApiCallback& callback, PathFormat<Args...> path, const Arg
 }
 
 ApiRequest addYears(ApiRequest request, const YearGroups& years);
-ApiRequest addLineup(ApiRequest request, const std::string& startings, const std::string& backupIds,
+ApiRequest addLineup(const ApiRequest& request, const std::string& startings, const std::string& backupIds,
                      const std::string& spIds, const std::string& rpIds, const std::string& cpIds);
 
 }  // namespace dugout::requests

@@ -9,7 +9,7 @@ using namespace requests;
 
 namespace {
 
-ApiRequest describeClient(ApiRequest request) {
+ApiRequest describeClient(const ApiRequest& request) {
     return request.field("marketCode", GameApi::kMarketCode)
         .field("version", GameApi::kClientVersion)
         .field("model", KivUtils::getModel())

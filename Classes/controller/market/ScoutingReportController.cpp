@@ -73,11 +73,11 @@ void ScoutingReportController::changeView(const JSONNode& data) {
     showViewAsync("scoutReport", std::move(ctx));
 }
 
-void ScoutingReportController::showReport(std::shared_ptr<ScoutingReport> report) {
+void ScoutingReportController::showReport(const std::shared_ptr<ScoutingReport>& report) {
     // The popups belong to the screen that is going.
     Popup::hideAll();
     NodeContext ctx;
-    ctx.putSmartPtr("report", std::move(report));
+    ctx.putSmartPtr("report", report);
     showView("scoutReport", &ctx);
 }
 

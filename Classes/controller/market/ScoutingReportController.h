@@ -17,7 +17,7 @@ class ScoutingReportController : public ScreenController {
 public:
     static void changeView(const JSONNode& data);
     // Builds the screen at once, over whatever popups there were.
-    static void showReport(std::shared_ptr<ScoutingReport> report);
+    static void showReport(const std::shared_ptr<ScoutingReport>& report);
     static void processScoutingReport(const JSONNode& data) { changeView(data); }
 
     bool init(NodeContext* ctx) override;

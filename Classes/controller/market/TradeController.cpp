@@ -164,8 +164,8 @@ public:
 private:
     void showPage(const std::string& layout, CallFunc onOk, CallFunc onCancel, NodeContext ctx = {}) {
         removeContents();
-        ctx.putHandler("okBtnHandler", {this, [onOk] { onOk(); }});
-        ctx.putHandler("cancelBtnHandler", {this, [onCancel] { onCancel(); }});
+        ctx.putHandler("okBtnHandler", {this, [onOk = std::move(onOk)] { onOk(); }});
+        ctx.putHandler("cancelBtnHandler", {this, [onCancel = std::move(onCancel)] { onCancel(); }});
         applyLayout(layout, &ctx);
     }
 
@@ -467,12 +467,13 @@ void TradeController::onTradeBtnClick() {
     if (selected_.size() < kMinSelected) return;
     const bool hasMonster = std::any_of(selected_.begin(), selected_.end(),
                                         [](const auto& player) { return player->playerType == PlayerType::MONSTER; });
-    if (hasMonster && (tradeInfo_->preserveItemCnt > 0 || usePreserveItem_)) {
+    // A monster may be kept by an item, and cash is spent only once confirmed.
+    const bool askPreserve = hasMonster && (tradeInfo_->preserveItemCnt > 0 || usePreserveItem_);
+    const bool askCash = option_->useCash && !option_->cashConfirmed;
+    if (askPreserve || askCash) {
         TradeConfirmPopup::create(hasMonster, option_, tradeInfo_->preserveItemCnt, usePreserveItem_, this);
-    } else if (!option_->useCash || option_->cashConfirmed) {
-        onTradeConfirmed(false);
     } else {
-        TradeConfirmPopup::create(hasMonster, option_, tradeInfo_->preserveItemCnt, usePreserveItem_, this);
+        onTradeConfirmed(false);
     }
 }
 

@@ -28,9 +28,9 @@ std::shared_ptr<SimpleGameInfo> readGame(const JSONNode& reply) {
     return std::make_shared<SimpleGameInfo>(reply["gameInfo"]);
 }
 
-void showLoading(std::shared_ptr<SimpleGameInfo> gameInfo) {
+void showLoading(const std::shared_ptr<SimpleGameInfo>& gameInfo) {
     NodeContext ctx;
-    ctx.putSmartPtr("gameInfo", std::move(gameInfo));
+    ctx.putSmartPtr("gameInfo", gameInfo);
     ScreenController::showViewAsync("challengeLoading", ctx);
 }
 

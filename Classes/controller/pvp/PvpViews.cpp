@@ -75,7 +75,7 @@ void fillRecentGames(Node* list, const std::vector<std::shared_ptr<PvpRecentGame
 }
 
 void showEntryPopups(Node* owner, const std::string& recordPopup, const std::shared_ptr<PvpRecord>& record,
-                     const std::shared_ptr<Reward>& reward, bool autoLoaded, Callback<void(int step)> onStep) {
+                     const std::shared_ptr<Reward>& reward, bool autoLoaded, const Callback<void(int step)>& onStep) {
     const auto notice = [onStep, autoLoaded] {
         onStep(0);
         if (autoLoaded)

@@ -33,6 +33,6 @@ void fillRecentGames(Node* list, const std::vector<std::shared_ptr<PvpRecentGame
 // of a roster that the server filled. Back on any of them goes on as OK does. `onStep` hears 1 and 2 as the first two
 // open, and 0 before the notice, when the screen's own clock may run.
 void showEntryPopups(Node* owner, const std::string& recordPopup, const std::shared_ptr<PvpRecord>& record,
-                     const std::shared_ptr<Reward>& reward, bool autoLoaded, Callback<void(int step)> onStep);
+                     const std::shared_ptr<Reward>& reward, bool autoLoaded, const Callback<void(int step)>& onStep);
 
 }  // namespace dugout

@@ -4,7 +4,7 @@
 
 namespace dugout {
 
-void showWelcome(std::vector<std::string> pages, CallFunc done) {
+void showWelcome(std::vector<std::string> pages, const CallFunc& done) {
     if (pages.empty()) return done();
     UIAlertPopup* popup = UIAlertPopup::popup(pages.front());
     if (!popup) return;

@@ -8,6 +8,6 @@
 namespace dugout {
 
 // Shows these alerts one after another, and calls `done` when the last has been closed.
-void showWelcome(std::vector<std::string> pages, CallFunc done = {});
+void showWelcome(std::vector<std::string> pages, const CallFunc& done = {});
 
 }  // namespace dugout

@@ -30,7 +30,7 @@ const char* viewOf(const TeamRoster& roster) {
 
 }  // namespace
 
-void TeamRosterController::changeView(std::shared_ptr<TeamRoster> roster, PlayerCategory category,
+void TeamRosterController::changeView(const std::shared_ptr<TeamRoster>& roster, PlayerCategory category,
                                       const std::string& linkData) {
     adoptRoster(roster);
     NodeContext ctx = rosterContext(roster, category);

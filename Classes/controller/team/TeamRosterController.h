@@ -9,7 +9,7 @@ namespace dugout {
 class TeamRosterController : public RosterController {
 public:
     // The main roster becomes the game's current one. That of the challenge or the competition is only shown.
-    static void changeView(std::shared_ptr<TeamRoster> roster, PlayerCategory category,
+    static void changeView(const std::shared_ptr<TeamRoster>& roster, PlayerCategory category,
                            const std::string& linkData = {});
     static void changeView(const JSONNode& data, PlayerCategory category, const std::string& linkData = {});
     // Fetches the main roster and shows its fielders, unless `sender` is gone by then.

@@ -18,7 +18,8 @@ const ControllerRegister<TrainingMainController> kRegister("TrainingMainControll
 
 }  // namespace
 
-void TrainingMainController::changeView(const JSONNode& json, bool async, std::shared_ptr<TrainingOption> option) {
+void TrainingMainController::changeView(const JSONNode& json, bool async,
+                                        const std::shared_ptr<TrainingOption>& option) {
     changeView(std::make_shared<InstructInfo>(json), async, option);
 }
 

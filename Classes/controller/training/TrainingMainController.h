@@ -12,7 +12,7 @@ class TrainingMainController : public ScreenController {
 public:
     // From the reply of `getInstructInfo`.
     static void changeView(const JSONNode& json, bool async = true,
-                           std::shared_ptr<TrainingOption> option = std::make_shared<TrainingOption>());
+                           const std::shared_ptr<TrainingOption>& option = std::make_shared<TrainingOption>());
     static void changeView(const std::shared_ptr<InstructInfo>& info, bool async,
                            const std::shared_ptr<TrainingOption>& option);
 

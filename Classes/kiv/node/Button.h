@@ -42,7 +42,8 @@ protected:
     // Delivers the click, unless the button is disabled.
     void dispatchEvent() {
         if (btnId_.empty()) {
-            MenuItem::activate();
+            // Only the handler: the item's own activate, a toggle's for one, would change its state once more.
+            MenuItem::activate();  // NOLINT(bugprone-parent-virtual-call)
         } else if (this->isEnabled()) {
             publishButtonClick(btnId_);
         }

@@ -57,7 +57,7 @@ void ExtRadioButton::activate() {
     for (ExtRadioButton* other : siblings<ExtRadioButton>()) other->setSelected(false);
     if (!isEnabled()) return;
     playClickEffect();
-    MenuItem::activate();
+    dispatchEvent();
 }
 
 }  // namespace dugout

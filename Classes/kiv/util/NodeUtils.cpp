@@ -25,6 +25,7 @@ void setChildrenVisible(Node* node, bool visible) {
 }
 
 void setTreeOpacity(Node* node, uint8_t opacity) {
+    if (!node) return;
     if (auto* colored = dynamic_cast<ColorProtocol*>(node)) colored->setOpacity(opacity);
     for (Node* child : node->getChildren()) setTreeOpacity(child, opacity);
 }

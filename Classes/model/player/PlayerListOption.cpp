@@ -92,7 +92,7 @@ std::vector<std::string> PlayerListOption::getColumnKeys() const {
         keys.emplace_back(getHeadlineColumn(category).key);
     } else {
         for (const RecordColumn& column :
-             getRecordColumns(category).subspan((page - 1) * kColumnsPerPage, kColumnsPerPage)) {
+             getRecordColumns(category).subspan(static_cast<size_t>(page - 1) * kColumnsPerPage, kColumnsPerPage)) {
             keys.emplace_back(column.key);
         }
     }

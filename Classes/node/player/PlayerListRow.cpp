@@ -54,7 +54,8 @@ void PlayerListRow::lazyInit() {
     } else {
         const auto columns =
             getRecordColumns(player.playerCategory)
-                .subspan((page_ - 1) * PlayerListOption::kColumnsPerPage, PlayerListOption::kColumnsPerPage);
+                .subspan(static_cast<size_t>(page_ - 1) * PlayerListOption::kColumnsPerPage,
+                         PlayerListOption::kColumnsPerPage);
         int index = 1;
         for (const RecordColumn& column : columns) ctx.putStr(fmt::format("value{}", index++), column.format(record_));
     }

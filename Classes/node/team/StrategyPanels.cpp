@@ -62,7 +62,7 @@ public:
         ctx.putStr("name", PlayerUtils::getFullName(*player_, kNameLength));
         ctx.putInt("priority", priority);
         ctx.putInt("menuTag", kRowMenuTag);
-        ctx.putHandler("btnHandler", {this, [this, onChanged](Node* sender) {
+        ctx.putHandler("btnHandler", {this, [this, onChanged = std::move(onChanged)](Node* sender) {
                                           setValue(sender->getTag());
                                           onChanged();
                                       }});
@@ -100,8 +100,8 @@ bool TeamStrategyPanel::init(std::shared_ptr<TeamRoster> roster, Node* parent, i
     }
     ctx.putHandler("helpBtnHandler", &TutorialPopup::onHelpBtnClick);
     ctx.putHandler("resetBtnHandler", {this, &TeamStrategyPanel::onResetClick});
-    ctx.putHandler("okBtnHandler", {this, [this, onOk] { onOk(this); }});
-    ctx.putHandler("cancelBtnHandler", {this, [this, onCancel] {
+    ctx.putHandler("okBtnHandler", {this, [this, onOk = std::move(onOk)] { onOk(this); }});
+    ctx.putHandler("cancelBtnHandler", {this, [this, onCancel = std::move(onCancel)] {
                                             restoreBackup();
                                             onCancel(this);
                                         }});

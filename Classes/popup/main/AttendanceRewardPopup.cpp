@@ -33,7 +33,8 @@ NodeList makeCalendar(const AttendanceResult& result) {
 bool AttendanceRewardPopup::init(const AttendanceResult& result, std::shared_ptr<Team> team,
                                  std::shared_ptr<TeamRoster> roster, CallFunc onFinished) {
     if (!Popup::init(true)) return false;
-    showReceipt_ = {this, [team, roster, reward = result.reward, onFinished] {
+    showReceipt_ = {this, [team = std::move(team), roster = std::move(roster), reward = result.reward,
+                           onFinished = std::move(onFinished)] {
                         CommonRecvRewardPopup::create("ATTENDANCE", team, roster, reward, onFinished);
                     }};
 

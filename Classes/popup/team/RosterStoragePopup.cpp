@@ -65,7 +65,7 @@ public:
         ctx.putInt("textFieldTag", kMemoFieldTag);
         ctx.putHandler("textFieldHandler", editField(this, kMemoFieldTag));
         ctx.putHandler("cancelBtnHandler", {this, &Popup::onCloseClick});
-        ctx.putHandler("okBtnHandler", {this, [this, onSaveConfirm] {
+        ctx.putHandler("okBtnHandler", {this, [this, onSaveConfirm = std::move(onSaveConfirm)] {
                                             hide();
                                             onSaveConfirm(fieldText(this, kMemoFieldTag));
                                         }});

@@ -12,7 +12,6 @@
 namespace dugout {
 namespace {
 
-using testing::ElementsAre;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 // The application package holds "assets/resPack_iphonehd.zip", made of the entries that a test gives.

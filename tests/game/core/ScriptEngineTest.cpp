@@ -64,7 +64,7 @@ TEST_F(ScriptEngineTest, AMissingScriptFailsToLoad) {
 TEST_F(ScriptEngineTest, ABadArgumentUnwindsTheNativeFunctionAndFailsTheScript) {
     const auto held = std::make_shared<int>();
     engine.registerFunction("native", [&](const auto& argument) {
-        const auto copy = held;
+        const auto copy = held;  // NOLINT(performance-unnecessary-copy-initialization): what unwinding must free
         *copy = argument(0).checkInt();
     });
     EXPECT_FALSE(run("native('12') native()"));

@@ -28,9 +28,9 @@ TEST(LadderGraphScaleTest, FollowsTheDaysPointsInAWindowOf1250) {
 }
 
 TEST(LadderRemainingTextTest, ShowsDaysOrHoursAndMinutes) {
-    constexpr int64_t kMinute = 60 * 1000, kHour = 60 * kMinute, kDay = 24 * kHour;
+    constexpr int64_t kMinute = int64_t{60} * 1000, kHour = 60 * kMinute, kDay = 24 * kHour;
     EXPECT_EQ(ladderRemainingText(2 * kDay + 3 * kHour), "(2일 남음)");
-    EXPECT_EQ(ladderRemainingText(5 * kHour + 7 * kMinute + 30 * 1000), "(05:07남음)");
+    EXPECT_EQ(ladderRemainingText(5 * kHour + 7 * kMinute + kMinute / 2), "(05:07남음)");
     EXPECT_EQ(ladderRemainingText(0), "(00:00남음)");
 }
 

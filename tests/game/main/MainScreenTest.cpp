@@ -42,7 +42,7 @@ TEST_F(StatusBarTest, TellsTheTimeToTheNextRefill) {
     for (const auto& [period, elapsed, text] :
          {std::tuple{600, 570, "00:30 남음"}, std::tuple{8000, 500, "125:00 남음"},
           std::tuple{600, 700, "00:00 남음"}}) {
-        team().energy = {.max = 30, .period = period, .refillTime = kNow - elapsed * 1000};
+        team().energy = {.max = 30, .period = period, .refillTime = kNow - int64_t{elapsed} * 1000};
         frame();
         tapOn(find(20042));
         frames(3);
@@ -130,7 +130,7 @@ TEST_F(MainScreenTest, NamesTheTournamentsPhase) {
     for (const auto& [second, status, round] :
          {std::tuple{-950, "FIRST_APPLY", ""}, std::tuple{-500, "", ""}, std::tuple{10, "PLAYING", "16"},
           std::tuple{170, "ROUND_END", "8"}, std::tuple{310, "PLAYING", "final"}, std::tuple{2000, "REWARD", ""}}) {
-        game()->setTime(kNow + second * 1000);
+        game()->setTime(kNow + int64_t{second} * 1000);
         NodeContext keys;
         construct<MainLayerController>()->init(&keys);
         EXPECT_EQ(keys.getStr("tmStatus"), status) << second;

@@ -52,7 +52,7 @@ TEST_F(PvpTest, AChosenTacticIsPlayedAndTheResultWaitsItsTurn) {
     EXPECT_EQ(finished["gameResult"]["gameType"].asString(), "PVP");
     const Json info = get("/pvp")["gameInfo"];
     EXPECT_EQ(info["recentGames"].items().size(), 1u);
-    const Json record = info["record"];
+    const Json& record = info["record"];
     EXPECT_EQ(record["winCnt"].asInt() + record["drawCnt"].asInt() + record["loseCnt"].asInt(), 1);
 }
 
@@ -73,10 +73,10 @@ TEST_F(PvpTest, ANewSeasonShowsTheLastOnesRecordAndRewardOnce) {
     const int ap = get("/pvp")["team"]["ap"].asInt();
     advance(7 * kDay);
     const Json reply = get("/pvp");
-    const Json info = reply["gameInfo"];
+    const Json& info = reply["gameInfo"];
     EXPECT_EQ(info["reward"]["ap"].asInt(), 5000);
     EXPECT_EQ(reply["team"]["ap"].asInt(), ap + 5000);
-    const Json last = info["prevRecord"];
+    const Json& last = info["prevRecord"];
     EXPECT_EQ(last["winCnt"].asInt() + last["drawCnt"].asInt() + last["loseCnt"].asInt(), 1);
     EXPECT_EQ(info["record"]["pvpPoint"].asInt(), 1000);
     EXPECT_TRUE(info["recentGames"].items().empty());

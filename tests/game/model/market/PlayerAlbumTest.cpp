@@ -15,7 +15,7 @@ protected:
     }
 };
 
-Reply page(int year, std::vector<Reply> cards) {
+Reply page(int year, const std::vector<Reply>& cards) {
     return Reply()
         .text("teamCode name badgeCode", "kia")
         .set("year", year)

@@ -16,7 +16,7 @@ Reply tm(int maxRoundNo) {
         .text("typeName dateStr", "");
 }
 
-TmRoundInfo page(int maxRoundNo, int side, int mySide, int startRoundNo, std::vector<Reply> slots = {}) {
+TmRoundInfo page(int maxRoundNo, int side, int mySide, int startRoundNo, const std::vector<Reply>& slots = {}) {
     return TmRoundInfo(Reply()
                            .set("tm", tm(maxRoundNo).str())
                            .set("side", side)
