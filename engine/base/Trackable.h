@@ -9,7 +9,8 @@ class Trackable {
 public:
     Trackable() = default;
     Trackable(const Trackable&) {}
-    Trackable& operator=(const Trackable&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment): identity is not copied
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): identity is not copied
+    Trackable& operator=(const Trackable&) { return *this; }
     virtual ~Trackable() = default;
 
     // Expires when this object is destroyed.

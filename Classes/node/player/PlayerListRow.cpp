@@ -52,10 +52,9 @@ void PlayerListRow::lazyInit() {
         }
         ctx.putStr("value6", getHeadlineColumn(player.playerCategory).format(record_));
     } else {
-        const auto columns =
-            getRecordColumns(player.playerCategory)
-                .subspan(static_cast<size_t>(page_ - 1) * PlayerListOption::kColumnsPerPage,
-                         PlayerListOption::kColumnsPerPage);
+        const auto columns = getRecordColumns(player.playerCategory)
+                                 .subspan(static_cast<size_t>(page_ - 1) * PlayerListOption::kColumnsPerPage,
+                                          PlayerListOption::kColumnsPerPage);
         int index = 1;
         for (const RecordColumn& column : columns) ctx.putStr(fmt::format("value{}", index++), column.format(record_));
     }
