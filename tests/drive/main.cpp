@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/base/Diagnostics.h"
+#include "server/base/Refusal.h"
 #include "tests/drive/Command.h"
 #include "tests/drive/Faults.h"
 #include "tests/drive/Journey.h"
@@ -172,6 +173,9 @@ private:
                 restart(settings_, {nextLine, session_.nowMs(), settings_.resumption.temporaryFolder, requestsSent()});
             Command::run(session_, line);
             return "ok";
+        } catch (const server::Refusal& refusal) {
+            // A command that prepares state on the server, refused.
+            return "error: the server refuses: " + refusal.code;
         } catch (const std::exception& failure) {
             std::string why = failure.what();
             std::replace(why.begin(), why.end(), '\n', ' ');
