@@ -40,6 +40,10 @@ int GameContext::getTimeZone() const {
     return local.tm_hour >= 17 && local.tm_hour < 20 ? 1 : 2;
 }
 
+int GameContext::getTeamId() const {
+    return team_ ? team_->teamId : 0;
+}
+
 void GameContext::updateTeam(std::shared_ptr<Team> team, bool delayed) {
     (delayed ? pendingTeam_ : team_) = std::move(team);
 }

@@ -41,6 +41,8 @@ public:
     int getTimeZone() const;
 
     std::shared_ptr<Team> getTeam() const { return team_; }
+    // The own team's id; 0 before the team is known.
+    int getTeamId() const;
     void setTeam(std::shared_ptr<Team> team) { team_ = std::move(team); }
     // A delayed team is held back until `updateTeamDelay`, so that a game's rewards do not show before its end.
     void updateTeam(std::shared_ptr<Team> team, bool delayed = false);

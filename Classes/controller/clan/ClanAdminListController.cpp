@@ -21,11 +21,6 @@ constexpr int kListPriority = -129;
 const ControllerRegister<ClanAdminApplicantController> kRegisterApplicants("ClanAdminApplicantController");
 const ControllerRegister<ClanAdminMemberController> kRegisterMembers("ClanAdminMemberController");
 
-int ownTeamId() {
-    const auto team = GameContext::getInstance()->getTeam();
-    return team ? team->teamId : 0;
-}
-
 // The basic tab, which every other tab leads to.
 MenuHandler basicTab(ClanController* controller) {
     return {controller, [controller] {
@@ -130,7 +125,7 @@ bool ClanAdminMemberController::init(NodeContext* ctx) {
 }
 
 void ClanAdminMemberController::refreshList(bool keepPlace) {
-    const int me = ownTeamId();
+    const int me = GameContext::getInstance()->getTeamId();
     const NodeList rows = makeRows(list_->teams, [this, me](const std::shared_ptr<ClanTeam>& team) -> Node* {
         return ClanAdminMemberSlot::create(team, team->teamId == me,
                                            {this, &ClanAdminMemberController::onTransferBtnClick},

@@ -26,11 +26,6 @@ const ControllerRegister<OtherClanMainController> kRegisterOther("OtherClanMainC
 
 constexpr int kSlotTouchPriority = -127;
 
-int ownTeamId() {
-    const auto team = GameContext::getInstance()->getTeam();
-    return team ? team->teamId : 0;
-}
-
 }  // namespace
 
 std::string ClanMainController::getRemainTime(int64_t remainingMs) {
@@ -113,7 +108,7 @@ void ClanMainController::initMenuBar(NodeContext&) {
 }
 
 void ClanMainController::onViewChanged() {
-    const int me = ownTeamId();
+    const int me = GameContext::getInstance()->getTeamId();
     fillList(findNode(kListTag), info_->clanTeams,
              [&](const std::shared_ptr<ClanTeam>& team) { return makeSlot(*team, team->teamId == me); });
     if (savedScroll_) savedScroll_.restore(findNode(kListTag));

@@ -11,11 +11,6 @@
 
 namespace dugout::ClanMemberRows {
 
-int ownTeamId() {
-    const auto team = GameContext::getInstance()->getTeam();
-    return team ? team->teamId : 0;
-}
-
 void putTeam(NodeContext& ctx, const ClanTeam& team) {
     ctx.putStr("badgeCode", team.team->badgeCode);
     ctx.putStr("teamName", team.team->teamName);
@@ -24,7 +19,7 @@ void putTeam(NodeContext& ctx, const ClanTeam& team) {
     ctx.putIntAsStr("winCnt", team.winCnt);
     ctx.putIntAsStr("drawCnt", team.drawCnt);
     ctx.putIntAsStr("loseCnt", team.loseCnt);
-    ctx.putInt("isMe", team.teamId == ownTeamId());
+    ctx.putInt("isMe", team.teamId == GameContext::getInstance()->getTeamId());
     ctx.putInt("teamId", team.teamId);
 }
 
@@ -45,7 +40,7 @@ void putListPosition(NodeContext& ctx, Vec2 position) {
 }
 
 void openTeam(Node* row, const ApiCallback& callback) {
-    if (!row || row->getTag() < 1 || row->getTag() == ownTeamId()) return;
+    if (!row || row->getTag() < 1 || row->getTag() == GameContext::getInstance()->getTeamId()) return;
     GameApi::getTeamInfo(row->getTag(), callback).send();
 }
 

@@ -22,7 +22,6 @@ namespace ClanMemberRows {
 void putTeam(NodeContext& ctx, const ClanTeam& team);
 // The row built from `definition`, tagged with the team's id.
 Node* make(const std::string& definition, NodeContext& ctx, const ClanTeam& team);
-int ownTeamId();
 // Where the list's rows are scrolled to, or (-1, -1) without a list; and the keys that carry it to the next view.
 Vec2 listPosition(Node* list);
 void putListPosition(NodeContext& ctx, Vec2 position);

@@ -25,18 +25,13 @@ void showBoard(const std::string& view, const std::string& key, std::shared_ptr<
     KivController::showView(view, &ctx);
 }
 
-int ownTeamId() {
-    const auto team = GameContext::getInstance()->getTeam();
-    return team ? team->teamId : 0;
-}
-
 // The row's tag is the team's id.
 Node* makeRow(const std::string& view, NodeContext& ctx, int teamId, const std::string& teamName,
               const std::string& badgeCode, int point) {
     ctx.putStr("teamName", teamName);
     ctx.putStr("badgeCode", badgeCode);
     ctx.putStr("point", KivUtils::addCommas(point));
-    ctx.putInt("isMine", teamId == ownTeamId());
+    ctx.putInt("isMine", teamId == GameContext::getInstance()->getTeamId());
     Node* row = UIManager::sharedManager()->getNode(view, &ctx);
     if (row) row->setTag(teamId);
     return row;
@@ -98,7 +93,7 @@ void LadderCommonBoardController::onViewChanged() {
 }
 
 void LadderCommonBoardController::onRowClick(Node* sender) {
-    if (!sender || sender->getTag() < 1 || sender->getTag() == ownTeamId()) return;
+    if (!sender || sender->getTag() < 1 || sender->getTag() == GameContext::getInstance()->getTeamId()) return;
     GameApi::getTeamInfo(sender->getTag(), {this, &LadderCommonBoardController::processTeamInfo}).send();
 }
 

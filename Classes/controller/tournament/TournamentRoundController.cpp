@@ -25,11 +25,6 @@ constexpr int kSlotListTags[] = {20330, 20331, 20332};
 constexpr int kLineTags[] = {20333, 20334, 20335, 20336, 20337, 20338, 20339};
 constexpr int kPageRounds = 3;
 
-int myTeamId() {
-    const auto& team = GameContext::getInstance()->getTeam();
-    return team ? team->teamId : 0;
-}
-
 // The slots of a page's round: 8, 4 and 2.
 int slotsOf(const TmRoundInfo& info, int roundNo) {
     return 1 << (info.startRoundNo - roundNo + 3);
@@ -131,7 +126,7 @@ void TournamentRoundController::processRoster(const JSONNode& reply) {
 }
 
 void TournamentRoundController::requestTeamInfo(int teamId) {
-    if (teamId == myTeamId()) return;
+    if (teamId == GameContext::getInstance()->getTeamId()) return;
     GameApi::getTournamentTeam(teamId, {this, &TournamentRoundController::processTeamInfo}).send();
 }
 
@@ -163,7 +158,7 @@ void TournamentRoundController::drawPage() {
 
     // The later rounds first: a team that lost there is drawn as out in the earlier ones too.
     std::set<int> eliminated;
-    const int me = myTeamId();
+    const int me = GameContext::getInstance()->getTeamId();
     for (int depth = kPageRounds - 1; depth >= 0; --depth) {
         const int roundNo = info_->startRoundNo + depth;
         const int count = slotsOf(*info_, roundNo);
