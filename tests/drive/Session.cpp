@@ -171,7 +171,12 @@ server::Response Session::intercept(const server::Request& request, const std::f
         faults_.erase(entry);
         return fault(proceed);
     }
-    return proceed();
+    server::Response response = proceed();
+    // Whether a rule answered it, for the coverage of the server's routes.
+    const bool unknown = response.status == 404 || response.body.find("\"UNKNOWN_REQUEST\"") != std::string::npos;
+    Diagnostics::trace(unknown ? "unknown" : "route",
+                       fmt::format("{} {}", request.method == server::GET ? "GET" : "POST", request.path));
+    return response;
 }
 
 }  // namespace dugout::drive

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <mutex>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -209,7 +211,11 @@ int run(Settings& settings) {
     if (!settings.trace.empty()) {
         trace.open(settings.trace, std::ios::app);
         if (!trace) throw std::runtime_error("cannot write " + settings.trace);
-        Diagnostics::setTraceListener([&trace](const std::string& line) { trace << line << std::endl; });
+        // The server's thread writes here too.
+        Diagnostics::setTraceListener([&trace, lock = std::make_shared<std::mutex>()](const std::string& line) {
+            const std::lock_guard guard(*lock);
+            trace << line << std::endl;
+        });
     }
     Player player(settings);
     return settings.journey.empty() ? player.playInput() : player.playJourney(lines);
