@@ -52,11 +52,14 @@ const Probe kGrowth("growth", [](Run& run) {
     freshDay(run);
     run.play(kFriendlyMatch);
     run.play(kRound);
+    run.session().forgetRequests();
     run.session().settle();
     const double start = residentMb();
 
     int changes = 0;
     for (int game = 0; game < kGames; ++game) {
+        // The driver keeps each request for its checks; that is the driver's memory, not the game's.
+        run.session().forgetRequests();
         freshDay(run);
         run.play(kFriendlyMatch);
         for (int round = 0; round < kScreenChanges / kChangesARound / kGames; ++round) {
@@ -65,6 +68,7 @@ const Probe kGrowth("growth", [](Run& run) {
         }
     }
     while (changes < kScreenChanges) {
+        run.session().forgetRequests();
         run.play(kRound);
         changes += kChangesARound;
     }
