@@ -27,6 +27,7 @@ std::vector<std::string> toList() {
 }
 
 ClippingScrollNode* findTable(Node* node) {
+    if (!node) return nullptr;
     if (auto* view = dynamic_cast<ClippingScrollNode*>(node); view && view->getTag() == kTableTag) return view;
     for (const Ref<Node>& child : node->getChildren()) {
         if (ClippingScrollNode* view = findTable(child.get())) return view;

@@ -359,7 +359,7 @@ int unread(const FeedBox& box) {
 
 Json showFeeds(World& world, Team& me, const Request&) {
     FeedBox& box = world.of<FeedBox>(me.id);
-    const Json feeds = feedsJson(world, me, box);
+    Json feeds = feedsJson(world, me, box);
     for (FeedEntry& entry : box.entries) entry.read = true;
     return feeds;
 }

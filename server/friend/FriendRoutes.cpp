@@ -93,7 +93,7 @@ bool isFull(World& world, int teamId) {
 
 void unfriend(World& world, int teamId, int otherId) {
     for (const auto& [a, b] : {std::pair{teamId, otherId}, std::pair{otherId, teamId}}) {
-        std::erase_if(world.of<FriendBook>(a).friends, [b](const FriendLink& link) { return link.teamId == b; });
+        std::erase_if(world.of<FriendBook>(a).friends, [b = b](const FriendLink& link) { return link.teamId == b; });
     }
 }
 

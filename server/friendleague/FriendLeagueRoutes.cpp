@@ -142,7 +142,7 @@ Json mainInfoJson(World& world, Team& me, const FriendLeagueRoom& room) {
               {"totalGameCnt", total - std::ssize(left)},
               {"totalGameLimit", total},
               {"day", day},
-              {"todayEndDate", room.startedAt + day * tuningOf(world).dayMinutes * kMinute},
+              {"todayEndDate", room.startedAt + int64_t{day} * tuningOf(world).dayMinutes * kMinute},
               {"rewardImgPath", kNoImage},
               {"finished", room.isFinished()}};
     if (!left.empty()) {

@@ -105,7 +105,7 @@ Json roundInfoJson(World& world, Team& me, Cup& cup, int startRoundNo, int side,
             {"mySide", mySideOf(cup, me)},
             {"pollEnabled", pollOpen},
             {"resultCheckEnabled", entry && entry->lastGameId != 0},
-            {"slots", std::move(slots)}};
+            {"slots", slots}};
 }
 
 int pageOf(const CupTuning& tuning, int roundNo) {
@@ -251,7 +251,7 @@ Json tmFeedsJson(World& world, Team& me, Cup& cup) {
     CupEntry* entry = cup.placedEntryOf(me.id);
     const CupSlot* next = entry ? nextSlotOf(cup, me.id) : nullptr;
     const CupSlot* rival = next ? rivalSlotOf(world, cup, *next) : nullptr;
-    if (!rival) return Json(std::move(feeds));
+    if (!rival) return Json(feeds);
     const int roundNo = next->roundNo;
     const CupPlan plan = entry->plan.roundNo == roundNo ? entry->plan : CupPlan{};
     Team& other = teamOf(world, rival->teamId);
@@ -323,7 +323,7 @@ Json tmFeedsJson(World& world, Team& me, Cup& cup) {
 
     feeds.push_back(tmFeed(roundNo, kStrategyFeed, "감독", "토너먼트에서 쓸 작전을 따로 짤 수 있습니다.",
                            {{"type", "TEAM_STRATEGY"}, {"buttonLabel", "작전 짜기"}}));
-    return Json(std::move(feeds));
+    return Json(feeds);
 }
 
 Json showFeeds(World& world, Team& me, const Request&) {

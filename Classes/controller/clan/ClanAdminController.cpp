@@ -16,9 +16,9 @@ namespace {
 
 const ControllerRegister<ClanAdminController> kRegister("ClanAdminController");
 
-void showAdmin(std::shared_ptr<ClanManageInfo> info, bool recruitChanged) {
+void showAdmin(const std::shared_ptr<ClanManageInfo>& info, bool recruitChanged) {
     NodeContext ctx;
-    ctx.putSmartPtr("info", std::move(info));
+    ctx.putSmartPtr("info", info);
     ctx.putBool("recruitChanged", recruitChanged);
     KivController::showView("clanAdmin", &ctx);
 }
@@ -101,7 +101,7 @@ void ClanAdminController::onClanNameClick() {
 // The new view shows the server's data and keeps the player's unsent recruiting choice.
 void ClanAdminController::onClanNameChanged(std::shared_ptr<ClanManageInfo> info) {
     if (!info) return;
-    showAdmin(std::move(info), serverRecruitable_ != info_->recruitable);
+    showAdmin(info, serverRecruitable_ != info_->recruitable);
 }
 
 void ClanAdminController::onStadiumClick() {

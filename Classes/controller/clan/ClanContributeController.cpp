@@ -26,10 +26,10 @@ void ClanContributeController::changeView(const JSONNode& data) {
     showActivity(std::make_shared<ClanActivity>(data), {-1, -1});
 }
 
-void ClanContributeController::showActivity(std::shared_ptr<ClanActivity> activity, Vec2 position) {
+void ClanContributeController::showActivity(const std::shared_ptr<ClanActivity>& activity, Vec2 position) {
     NodeContext ctx;
     const bool first = activity->version == 1;
-    ctx.putSmartPtr("activity", std::move(activity));
+    ctx.putSmartPtr("activity", activity);
     ClanMemberRows::putListPosition(ctx, position);
     showView(first ? "clanContribute" : "clanContribute_v2", &ctx);
 }

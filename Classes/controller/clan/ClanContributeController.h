@@ -13,7 +13,7 @@ struct ClanTeam;
 class ClanContributeController : public ClanController {
 public:
     static void changeView(const JSONNode& data);
-    static void showActivity(std::shared_ptr<ClanActivity> activity, Vec2 position);
+    static void showActivity(const std::shared_ptr<ClanActivity>& activity, Vec2 position);
 
     bool init(NodeContext* ctx) override;
     void onViewChanged() override;

@@ -156,9 +156,9 @@ bool ClanSearchController::init(NodeContext* ctx) {
 
 void ClanSearchController::onViewChanged() {
     if (!clans_.empty()) refreshList();
-    if (viewData_->searchPos != Vec2(-1, -1)) {
+    if (viewData_->searchPos != Vec2{-1, -1}) {
         if (Node* grid = listContent(findNode(kListTag))) grid->setPosition(viewData_->searchPos);
-        viewData_->searchPos = Vec2(-1, -1);
+        viewData_->searchPos = Vec2{-1, -1};
     }
 }
 

@@ -15,9 +15,9 @@ const ControllerRegister<ClanSubMenuController> kRegisterSubMenu("ClanSubMenuCon
 
 }  // namespace
 
-void ClanTeamInfoController::changeView(const JSONNode& data, std::shared_ptr<ClanViewData> viewData) {
+void ClanTeamInfoController::changeView(const JSONNode& data, const std::shared_ptr<ClanViewData>& viewData) {
     NodeContext ctx = readTeamVisit(data);
-    ctx.putSmartPtr("viewData", std::move(viewData));
+    ctx.putSmartPtr("viewData", viewData);
     showViewAsync("clanTeamInfo", std::move(ctx));
 }
 

@@ -11,7 +11,7 @@ struct ClanViewData;
 class ClanTeamInfoController : public ScreenController {
 public:
     // The reply of a team's information, and where to come back to.
-    static void changeView(const JSONNode& data, std::shared_ptr<ClanViewData> viewData);
+    static void changeView(const JSONNode& data, const std::shared_ptr<ClanViewData>& viewData);
 
     bool init(NodeContext* ctx) override;
 

@@ -176,11 +176,11 @@ void FriendListController::changeView(const JSONNode& reply) {
     changeView(reply, std::make_shared<FriendViewData>());
 }
 
-void FriendListController::changeView(const JSONNode& reply, std::shared_ptr<FriendViewData> viewData) {
+void FriendListController::changeView(const JSONNode& reply, const std::shared_ptr<FriendViewData>& viewData) {
     changeView(std::make_shared<FriendList>(reply), viewData ? viewData : std::make_shared<FriendViewData>());
 }
 
-void FriendListController::changeView(std::shared_ptr<FriendList> list,
+void FriendListController::changeView(const std::shared_ptr<FriendList>& list,
                                       const std::shared_ptr<FriendViewData>& viewData) {
     NodeContext ctx;
     ctx.putSmartPtr("friendList", list);
@@ -192,7 +192,7 @@ void FriendListController::returnFromGame(const JSONNode& reply) {
     GameContext* game = GameContext::getInstance();
     auto viewData = game->getData<FriendViewData>();
     game->resetData();
-    changeView(reply, std::move(viewData));
+    changeView(reply, viewData);
 }
 
 std::string FriendListController::chooseView(const FriendList& list, const std::string& view) {

@@ -68,8 +68,8 @@ class FriendListController : public FriendCommonController {
 public:
     // The main screen and every way back into the friends.
     static void changeView(const JSONNode& reply);
-    static void changeView(const JSONNode& reply, std::shared_ptr<FriendViewData> viewData);
-    static void changeView(std::shared_ptr<FriendList> list, const std::shared_ptr<FriendViewData>& viewData);
+    static void changeView(const JSONNode& reply, const std::shared_ptr<FriendViewData>& viewData);
+    static void changeView(const std::shared_ptr<FriendList>& list, const std::shared_ptr<FriendViewData>& viewData);
     // The box score's way back after a friendly match, with what the match left behind.
     static void returnFromGame(const JSONNode& reply);
     // The view that the friend screens show for this list and view kind.

@@ -331,7 +331,7 @@ void ScoutingReportController::process(const JSONNode& data) {
                                {this, &ScoutingReportController::onUpgradeSuccessConfirm}, PlayerGetUpdateMode::REVEAL);
         return;
     }
-    showReport(std::move(report));
+    showReport(report);
 }
 
 void ScoutingReportController::onUpgradeSuccessConfirm() {
@@ -343,7 +343,7 @@ bool ScoutingReportController::processError(const std::string& code, const JSONN
     GameContext::getInstance()->updateTeam(std::make_shared<Team>(params["team"]), false);
     auto report = std::make_shared<ScoutingReport>(params["report"]);
     if (code == "EXCEED_EXTEND_SR_SLOT") {
-        showReport(std::move(report));
+        showReport(report);
         return true;
     }
     // The view stays until the alert is read; then it is built anew over no popups.

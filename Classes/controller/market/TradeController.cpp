@@ -284,13 +284,15 @@ void TradeController::onExit() {
 }
 
 void TradeController::onViewChanged() {
-    if (Node* menu = findNode(kYearMenuTag)) {
+    if (Node* menu = findNode(kYearMenuTag); menu && option_) {
+        const TradeOption& option = *option_;
         std::vector<Node*> pending{menu};
         while (!pending.empty()) {
             Node* node = pending.back();
             pending.pop_back();
+            if (!node) continue;
             if (auto* toggle = dynamic_cast<ExtToggleButton*>(node); toggle && toggle->isEnabled()) {
-                toggle->setOn(option_->getOption(toggle->getStrData()) == 1);
+                toggle->setOn(option.getOption(toggle->getStrData()) == 1);
             }
             for (Node* child : node->getChildren()) pending.push_back(child);
         }

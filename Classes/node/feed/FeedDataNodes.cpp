@@ -65,7 +65,7 @@ void TeamColorFeedDataNode::drawEntry() {
                                       {"sp", &TeamColorFeedData::sp},
                                       {"rp", &TeamColorFeedData::rp}}) {
         ctx.putBool(fmt::format("{}{}Selected", name, data.*value), true);
-        ctx.putHandler(fmt::format("{}BtnHandler", name), {this, [this, value](Node* sender) {
+        ctx.putHandler(fmt::format("{}BtnHandler", name), {this, [this, value = value](Node* sender) {
                                                                entry_->getData<TeamColorFeedData>().*value =
                                                                    sender->getTag();
                                                                drawEntry();

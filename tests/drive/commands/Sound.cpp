@@ -104,8 +104,8 @@ private:
         std::string event;
         if (roll < 55) {
             event = tapButton();
-        } else if (roll < 80 && isQuitOpen()) {
-            // A touch or a short drag anywhere might hit the button that quits.
+        } else if (roll < 90 && (roll >= 80 || isQuitOpen())) {
+            // A back key; also in place of a touch or a drag while the quit popup is open, which might hit its button.
             session_.shell().pressBack();
             event = "back";
             ++kinds_["back"];
@@ -120,10 +120,6 @@ private:
             session_.drag(from, to, 1 + below(12));
             event = fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y);
             ++kinds_["drag"];
-        } else if (roll < 90) {
-            session_.shell().pressBack();
-            event = "back";
-            ++kinds_["back"];
         } else if (roll < 96) {
             // Mostly minutes, sometimes a day or more: counters refill, days and seasons turn.
             const int64_t ms = below(4) == 0 ? int64_t{below(72)} * 3600000 : int64_t{below(600)} * 1000;

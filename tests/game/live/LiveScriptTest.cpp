@@ -199,7 +199,7 @@ TEST_F(LiveScriptTest, AWatchedGameArrivesAtTheServersBoxScore) {
         EXPECT_EQ(screen.runsSeen, result.homeScore + result.awayScore);
         for (const auto& [batter, results] : screen.history) {
             const PlayerGameRecord record = result.getSide(!batter.first).getGameRecord(batter.second);
-            const auto count = [&](const char* code) { return std::ranges::count(results, code); };
+            const auto count = [&results = results](const char* code) { return std::ranges::count(results, code); };
             EXPECT_EQ(count("HIT") + count("2B") + count("3B") + count("HR"), record.batHit);
             EXPECT_EQ(std::ssize(results) - count("BB") - count("HBP") - count("SH") - count("SF"), record.batAb);
         }

@@ -39,7 +39,7 @@ protected:
             member.applyClanId = clanId;
             member.applyAt = world.now;
         });
-        const User other = me;
+        User other = me;
         me = owner;
         return other;
     }

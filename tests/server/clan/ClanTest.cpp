@@ -252,7 +252,7 @@ TEST_F(ClanApplyTest, ComputerRunTeamsApplyToAPersonsClanNowAndThen) {
         for (ClanMember* applicant : world.all<ClanMember>({"applyClan", myClan(world, me).id}))
             applicant->applyClanId = 0;
     });
-    advance(10 * minutes * kMinute);
+    advance(kMinute * 10 * minutes);
     EXPECT_EQ(get("/clan")["applicantCnt"].asInt(), 0);
 }
 

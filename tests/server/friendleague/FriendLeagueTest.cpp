@@ -149,7 +149,7 @@ TEST_F(FriendLeagueTest, ARunningLeagueKeepsTheDailyLimitAndHandsOutTheDaysPackO
     ASSERT_EQ(state["dataType"].asString(), "MAIN");
     EXPECT_TRUE(state.find("reward"));
     EXPECT_FALSE(get("/friendLeagues").find("reward"));
-    const Json info = state["info"];
+    const Json& info = state["info"];
     EXPECT_EQ(info["teams"].items().size(), 1U + tuning().computerTeams);
     EXPECT_EQ(info["todayGameLimit"].asInt(), 3);
     EXPECT_EQ(info["day"].asInt(), 1);

@@ -89,7 +89,7 @@ TEST_F(ClanRecordsTest, LargeNumbersAreCutOnlyOutsideTheLongFields) {
 
 TEST_F(ClanRecordsTest, TheViewDataTakesTheClansOfAnArray) {
     ClanViewData viewData;
-    EXPECT_EQ(viewData.searchPos, Vec2(-1, -1));
+    EXPECT_EQ(viewData.searchPos, (Vec2{-1, -1}));
     viewData.loadClans(JSONNode::parse("[" + clan(1).str() + "," + clan(2).str() + "]").value());
     viewData.loadClans(JSONNode::parse("[" + clan(5).str() + "]").value());
     ASSERT_EQ(viewData.clans.size(), 1U);
