@@ -1,5 +1,7 @@
 #include "node/Poller.h"
 
+#include <algorithm>
+
 #include "api/ApiServer.h"
 #include "kiv/popup/Popup.h"
 #include "util/Activity.h"
@@ -9,6 +11,9 @@ namespace {
 
 // Long enough for a retry, which is a delayed message, to arrive after its popup has closed.
 constexpr float kStrandedAfter = 0.25f;
+// The longest wait before asking again. The server names its delays in a few seconds; one out of all reason would
+// leave the player before a screen that neither goes on nor lets him leave. Asking early only hears "not yet" again.
+constexpr float kLongestWait = 10;
 
 }  // namespace
 
@@ -25,7 +30,7 @@ Poller::Poller(CallFunc request, CallFunc stranded) : request_(std::move(request
 
 void Poller::pollAfter(float seconds) {
     state_ = State::Timing;
-    secondsLeft_ = seconds;
+    secondsLeft_ = std::clamp(seconds, 0.f, kLongestWait);
 }
 
 void Poller::pollNow() {

@@ -17,7 +17,7 @@ public:
     static Poller* attach(Node* owner, CallFunc request, CallFunc stranded = {});
     Poller(CallFunc request, CallFunc stranded);
 
-    // 0 is the next frame.
+    // 0 is the next frame; a longer wait than a few seconds is cut short.
     void pollAfter(float seconds);
     void pollNow();
     // Until it is next told to poll, nothing is sent, not even on a retry.

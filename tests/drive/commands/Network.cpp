@@ -6,6 +6,7 @@
 
 #include "engine/file/JSONNode.h"
 #include "tests/drive/Command.h"
+#include "tests/drive/Faults.h"
 #include "tests/drive/Session.h"
 
 namespace dugout::drive {
@@ -16,7 +17,10 @@ void fail(Session& session, Args& args) {
     server::Response response;
     if (args.nextIsNumber()) {
         response.status = args.integer();
-    } else if (const std::string word = args.word(); word == "body") {
+    } else if (const std::string word = args.word(); word == "damage") {
+        // The server answers, and its reply is damaged in one of the sweep's ways.
+        return session.failNext(pattern, makeFault(args.word()));
+    } else if (word == "body") {
         response.body = args.rest();
     } else if (word == "data") {
         response.body = fmt::format(R"({{"time":{},"resultCode":"SUCCESS","data":{},"errorParams":{{}}}})",

@@ -266,7 +266,9 @@ void home(Session& session, Args& args) {
             continue;
         }
         session.shell().pressBack();
-        session.frame();
+        // Neither a button nor the key may help where the screen goes on by itself, as through the steps that follow
+        // a game: it is given the time that a player would give it.
+        session.seconds(kPatience);
     }
     throw Failure(fmt::format("the main screen is not reached in {} steps ({})", limit, where()));
 }
