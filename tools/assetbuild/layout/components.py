@@ -378,7 +378,12 @@ def button(expander, attrs, children, context):
         faces = [shade]
         if "enabled" in attrs:
             faces = [face(theme.pressed(look), *caption.elements(look.text), *children)]
-            faces.append(face(off, *caption.elements("faint", True), *children, shade))
+            if look.text == "text":
+                faces.append(face(off, *caption.elements("faint", True), *children, shade))
+            else:
+                # Children written in the kind's dark colour would vanish on the dark disabled face.
+                light = off._replace(top="faint", bottom="faint")
+                faces.append(face(light, *caption.elements(look.text), *children, shade))
     return _in_menu("extMenuItem", attrs, place, context, normal, *faces)
 
 
