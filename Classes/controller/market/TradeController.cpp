@@ -437,6 +437,10 @@ void TradeController::updateProb() {
             ctx.putIntAsStr("minOverall", prob.minOverall);
             ctx.putIntAsStr("maxOverall", prob.maxOverall);
             fillContainer(container, "tradeProb_overall", &ctx);
+        } else {
+            // Until the selection can be traded, say what will show here.
+            NodeContext ctx;
+            fillContainer(container, "tradeProb_hint", &ctx);
         }
     }
     if (Node* container = findNode(kProbSpecialContainerTag)) {
