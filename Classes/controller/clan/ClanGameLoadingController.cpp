@@ -25,7 +25,7 @@ public:
 
     void process(const JSONNode& reply) override {
         if (reply.getString("type") == "PLAYING") return poller_->pollAfter(static_cast<float>(checkDelay_));
-        poller_->stop();
+        // A state that leads to no screen leaves the wait stranded, and the poller gives it up.
         changeView(reply, true, false);
     }
 

@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kMainView = "mainLayer";
 // How long the way home waits where neither a button nor the back key helps.
-constexpr float kPatience = 0.5f;
+constexpr float kPatience = 1;
 // A long run tells how far it has come.
 constexpr int kReportEvery = 10000;
 // The button that confirms quitting the game; a random run that pressed it would end there.
@@ -234,6 +234,11 @@ void home(Session& session, Args& args) {
             return;
         }
         const Screen screen;
+        const std::string before = where();
+        // A touch that changed nothing in sight, as on a button that waits for its screen, gives the screen time.
+        const auto touched = [&] {
+            if (session.settle() && where() == before) session.seconds(kPatience);
+        };
         // Logged out: in again as the guest that this device keeps.
         if (Screen::viewName() == "veskLogin" && !session.shell().topDialog()) {
             const std::vector<std::string> popups = Screen::popupNames();
@@ -254,10 +259,14 @@ void home(Session& session, Args& args) {
             static const std::vector<std::string> kClosing = {"retry",   "agree",     "close",    "ok",   "cancel",
                                                               "confirm", "slot",      "select",   "skip", "proceed",
                                                               "next",    "logotouch", "guestbtn", "back", "no"};
-            if (tapFirst(session, screen, kClosing, taps)) continue;
+            if (tapFirst(session, screen, kClosing, taps)) {
+                touched();
+                continue;
+            }
             // Steps of a result that wait for a touch anywhere.
             if (i % 4 == 3) {
                 session.tap(Vec2{director()->getWinSize().width / 2, director()->getWinSize().height / 2});
+                touched();
                 continue;
             }
         }
