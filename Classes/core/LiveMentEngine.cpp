@@ -1,5 +1,9 @@
 #include "core/LiveMentEngine.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "core/GameContext.h"
 #include "model/Player.h"
 #include "model/Team.h"
@@ -80,7 +84,12 @@ void LiveMentEngine::dispatch(const Arguments& argument) {
     LiveBroadcast* screen = broadcast_.get();
     if (!screen) return;
 
-    const auto integer = [&](size_t index) { return argument(index).checkInt(); };
+    // The script counts what a damaged play-by-play says: what no int holds is held at the nearest, and NaN is 0.
+    const auto integer = [&](size_t index) {
+        const double number = argument(index).checkNumber();
+        constexpr double kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+        return std::isnan(number) ? 0 : static_cast<int>(std::clamp(number, kLeast, kMost));
+    };
     const auto flag = [&](size_t index) { return argument(index).asBool(); };
     const auto text = [&](size_t index) { return argument(index).checkString(); };
     const auto texts = [&](size_t index) { return argument(index).checkStrings(); };

@@ -226,7 +226,7 @@ function read.PSKILL(args)
 end
 
 function read.RECORD(args)
-    if play and #args > #game.history then
+    if play and game.batter and #args > #game.history then
         play.result = args[#args]
         game.batting.history[game.batter] = args
     end

@@ -11,6 +11,7 @@
 #include "server/base/World.h"
 #include "server/live/Games.h"
 #include "server/rules/TeamMaker.h"
+#include "tests/support/engine/Damage.h"
 #include "tests/support/game/ModelTest.h"
 
 namespace dugout {
@@ -117,6 +118,53 @@ private:
     }
 };
 
+// Answers the script as the real screen does, whatever it is asked: runners are known by base, each arrives in turn.
+class Bystander : public LiveBroadcast {
+public:
+    // False when the script waits for nothing that the screen could give.
+    bool step() {
+        if (talking) {
+            talking = false;
+            engine()->proceed();
+            return true;
+        }
+        if (arriving.empty()) return false;
+        const auto [base, playerId] = arriving.front();
+        arriving.pop_front();
+        if (base != 0 && base < 4) onBase[base] = playerId;
+        engine()->setRunnerFinished(base, playerId);
+        return true;
+    }
+
+    void showMent(const std::string&, float, const std::string&, const std::string&, bool) override { talking = true; }
+    void showStillCut(const std::string&) override {}
+    void showInning(int, bool, const std::string&) override { onBase.clear(); }
+    void showBatter(bool, int playerId, const Texts&) override { batterId = playerId; }
+    void showScoreboard(int, bool, int, int, int, int, int) override {}
+    void setOutCnt(int) override {}
+    void moveRunner(int fromBase, int toBase) override {
+        const int playerId = fromBase == 0 ? batterId : onBase[fromBase];
+        onBase.erase(fromBase);
+        arriving.emplace_back(toBase, playerId);
+    }
+    void removeRunner(int base) override { onBase.erase(base); }
+    void updateScoreboard(int, bool, const std::string&, int) override {}
+    void addScore(int, bool, bool) override {}
+    void setScore(int, bool, int) override {}
+    void changePitcher(bool, int) override {}
+    void setPitcher(bool, int) override {}
+    void setGameover(int, bool) override { ++endings; }
+    void addHistory(bool, int, const std::string&) override {}
+    void showBatterEffect() override {}
+    void showBatterSkills(const Texts&) override {}
+    void showPitcherSkills(const Texts&) override {}
+
+    std::deque<std::pair<int, int>> arriving;
+    std::map<int, int> onBase;
+    bool talking = false;
+    int batterId = 0, endings = 0;
+};
+
 class LiveScriptTest : public ModelTest {
 protected:
     using Check = std::function<void(const server::Game&, GameResult&)>;
@@ -138,7 +186,7 @@ protected:
         });
     }
 
-    static void start(Screen& screen, const GameResult& result) {
+    static void start(LiveBroadcast& screen, const GameResult& result) {
         engine()->init(&screen, result);
         engine()->proceed();
     }
@@ -328,6 +376,54 @@ TEST_F(LiveScriptTest, AScriptReachesOnlyALivingBroadcastAndOnlyWithTheRightType
         engine()->init(screen.get(), result);
         screen.reset();
         engine()->proceed();
+    });
+}
+
+TEST_F(LiveScriptTest, ARecordBeforeAnyBatterOrARunTooLargeForTheScreenEndsTheGameAsUsual) {
+    forGames(1, [&](const server::Game&, GameResult& result) {
+        for (const char* replay : {
+                 "START()\nHIT(SS,IF_GRO,E) RECORD(HIT)\nINN(1,U) BAT(1) SO() RECORD(SO)\nGAMEOVER()",
+                 "INN(1,U) BAT(1) RUN(0,4,F) SCORE(0,0,99999999999999999999999)\nINN(1,D) SCORE(0,0,1e999)\n"
+                 "GAMEOVER()",
+             }) {
+            SCOPED_TRACE(replay);
+            result.replayData = replay;
+            Bystander screen;
+            start(screen, result);
+            while (screen.step()) continue;
+            EXPECT_EQ(screen.endings, 1);
+        }
+    });
+}
+
+// Replays damaged on the way: both viewers come to an end, the broadcast by itself or when it is skipped, and a number
+// too large for the screen is no reason for the script to stop short.
+TEST_F(LiveScriptTest, ADamagedReplayComesToAnEnd) {
+    UIManager::sharedManager()->loadSync("qorLive", "ui_qorLive.xml");
+    UIManager::sharedManager()->setSceneName("qorLive");
+    Damage damage("replays");
+    forGames(6, [&](const server::Game&, GameResult& result) {
+        const std::string whole = result.replayData;
+        for (int round = 0; round < 25; ++round) {
+            Damage::Copy copy = damage.next(whole, 1 + round % 4);
+            result.replayData = std::move(copy.bytes);
+            SCOPED_TRACE(fmt::format("seed {}, round {}: {}", damage.seed(), round, copy.how));
+            Bystander screen;
+            start(screen, result);
+            int steps = 0;
+            while (steps < 100'000 && screen.step()) ++steps;
+            EXPECT_LT(steps, 100'000);
+            if (screen.endings == 0) engine()->stop();
+            EXPECT_EQ(screen.endings, 1) << testing::PrintToString(takeDiagnostics());
+
+            ScoreBoard board;
+            replayClassic(board, result, round % 2 == 0);
+            // What the classic viewer cannot read or show, and a script that gave up on the rest.
+            EXPECT_THAT(takeDiagnostics(),
+                        testing::Each(testing::AnyOf(HasSubstr("getCommand"), HasSubstr("processAniQueue"),
+                                                     HasSubstr("script error"))));
+            result.replayData = whole;
+        }
     });
 }
 
