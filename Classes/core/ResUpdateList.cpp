@@ -87,7 +87,10 @@ void ResUpdateList::load() {
             files = lines[i] == kWaitMarker ? &waiting_ : &failed_;
         } else if (!lines[i].empty()) {
             if (i + kEntryLines > lines.size()) break;
-            files->push_back({toInt(lines[i]), lines[i + 1], toInt(lines[i + 2]), lines[i + 3]});
+            // A damaged file may name what no download can be saved as: that entry is left out.
+            if (ResPack::isSafeName(lines[i + 1])) {
+                files->push_back({toInt(lines[i]), lines[i + 1], toInt(lines[i + 2]), lines[i + 3]});
+            }
             i += kEntryLines - 1;
         }
     }

@@ -6,6 +6,8 @@
 #include "core/ResPack.h"
 #include "core/ResUpdateList.h"
 #include "engine/file/FileUtils.h"
+#include "kiv/http/Url.h"
+#include "tests/support/engine/Damage.h"
 #include "tests/support/engine/TempFolder.h"
 #include "tests/support/game/ModelTest.h"
 
@@ -38,12 +40,12 @@ protected:
         return urls;
     }
 
-    // Entries are stored as they are, so a test can find and damage their bytes.
-    static std::string makeZip(const std::vector<std::pair<std::string, std::string>>& entries) {
+    // Entries are stored as they are, unless deflated, so a test can find and damage their bytes.
+    static std::string makeZip(const std::vector<std::pair<std::string, std::string>>& entries, int method = 0) {
         const std::string path = FileUtils::writablePath() + "pack.zip";
         zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
         for (const auto& [name, bytes] : entries) {
-            zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+            zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, method, method ? 6 : 0);
             zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
             zipCloseFileInZip(zip);
         }
@@ -151,6 +153,52 @@ TEST_F(ResUpdateTest, ABadPackFailsAndWritesNothing) {
         FileUtils::write(FileUtils::writablePath() + "pack.zip", bytes);
         EXPECT_FALSE(ResPack::unzipFile("pack.zip")) << fault;
         EXPECT_THAT(filesOnDisk(), IsEmpty()) << fault;
+    }
+}
+
+TEST_F(ResUpdateTest, ADamagedListFileKeepsOnlyWhatIsSafeToFetch) {
+    ResUpdateList list;
+    list.setFirst(false);
+    list.sync(resList("7", {file("a", "1", 1, 10), file("photo/b.zip", "2", 2, 20), file("c", "3", 3, 30)}));
+    list.failFront();
+    list.flush(true);
+    const std::string path = FileUtils::writablePath() + "resUpdateList_IPHONE_RETINA_v2.dat";
+    const std::string whole = FileUtils::read(path).value();
+    FileUtils::write(path, KivUtils::replaceAll(whole, "\nc\n", "\n../../c\n"));
+    EXPECT_THAT(storedUrls(), ElementsAre("https://s/2/photo/b.zip"));
+
+    Damage damage(path);
+    for (int round = 0; round < 300; ++round) {
+        const auto [how, bytes] = damage.next(whole, 1 + round % 3);
+        SCOPED_TRACE(fmt::format("seed {}, round {}: {}", damage.seed(), round, how));
+        FileUtils::write(path, bytes);
+        ResUpdateList read;
+        EXPECT_TRUE(read.getVersion() == "0" || Url::isConfidential(read.getUrlStorage())) << read.getUrlStorage();
+        for (int files = 0; !read.empty() && files < 1000; ++files, read.popFront()) {
+            EXPECT_TRUE(ResPack::isSafeName(read.front().filename)) << read.front().filename;
+            EXPECT_TRUE(read.frontUrl().starts_with(read.getUrlStorage() + "/")) << read.frontUrl();
+        }
+        EXPECT_TRUE(read.empty());
+    }
+}
+
+TEST_F(ResUpdateTest, ADamagedPackWritesAllOfItOrNothing) {
+    const std::string whole =
+        makeZip({{"photo/", ""}, {"photo/a.png", std::string(3000, 'a') + "picture"}, {"b.xml", "<ui/>"}}, Z_DEFLATED);
+    Damage damage("pack.zip");
+    for (int round = 0; round < 200; ++round) {
+        const auto [how, bytes] = damage.next(whole, 1 + round % 3);
+        SCOPED_TRACE(fmt::format("seed {}, round {}: {}", damage.seed(), round, how));
+        FileUtils::write(FileUtils::writablePath() + "pack.zip", bytes);
+        if (ResPack::unzipFile("pack.zip")) {
+            // Damage to what names or dates an entry may go unseen; its bytes are checked.
+            EXPECT_EQ(FileUtils::read(FileUtils::writablePath() + "b.xml").value_or("<ui/>"), "<ui/>");
+            for (const std::string& name : filesOnDisk()) EXPECT_TRUE(name.starts_with("writable/")) << name;
+        } else {
+            EXPECT_THAT(filesOnDisk(), IsEmpty());
+        }
+        std::filesystem::remove_all(FileUtils::writablePath());
+        std::filesystem::create_directories(FileUtils::writablePath());
     }
 }
 
