@@ -1,11 +1,12 @@
 #include <filesystem>
 
+#include "tests/support/engine/Damage.h"
 #include "tests/support/kiv/LayoutTest.h"
 
 namespace dugout {
 namespace {
 
-class EveryDefinitionTest : public LayoutTest, public testing::WithParamInterface<ResType> {
+class DefinitionsTest : public LayoutTest {
 protected:
     // Loads each packaged ui_NAME.xml, and returns the names.
     static std::set<std::string> loadDocuments() {
@@ -24,17 +25,9 @@ protected:
             ui()->loadOptionalTextureAtlas(layout, atlas.nameSpace);
         }
     }
-};
 
-TEST_P(EveryDefinitionTest, BuildsAndRunsFromItsTestSetWithoutADiagnostic) {
-    useResolution(GetParam());
-    AppContext::sharedContext()->setDebugEnabled(true);
-    const std::set<std::string> layouts = loadDocuments();
-    ASSERT_FALSE(layouts.empty());
-    for (const std::string& layout : layouts) holdOptionalAtlases(layout);
-    EXPECT_THAT(takeDiagnostics(), testing::IsEmpty());
-
-    for (const std::string& layout : layouts) {
+    // Builds each definition of the document from its test set and shows it for two frames.
+    void buildEach(const std::string& layout) {
         ui()->setSceneName(layout);
         for (const std::string& name : ui()->getNames()) {
             NodeContext preview;
@@ -46,6 +39,44 @@ TEST_P(EveryDefinitionTest, BuildsAndRunsFromItsTestSetWithoutADiagnostic) {
             EXPECT_THAT(takeDiagnostics(), testing::IsEmpty()) << layout << "." << name;
         }
     }
+};
+
+class EveryDefinitionTest : public DefinitionsTest, public testing::WithParamInterface<ResType> {};
+
+TEST_P(EveryDefinitionTest, BuildsAndRunsFromItsTestSetWithoutADiagnostic) {
+    useResolution(GetParam());
+    AppContext::sharedContext()->setDebugEnabled(true);
+    const std::set<std::string> layouts = loadDocuments();
+    ASSERT_FALSE(layouts.empty());
+    for (const std::string& layout : layouts) holdOptionalAtlases(layout);
+    EXPECT_THAT(takeDiagnostics(), testing::IsEmpty());
+
+    for (const std::string& layout : layouts) buildEach(layout);
+}
+
+// A damaged document builds what can be read of it, or nothing, and says so; it harms nothing else.
+TEST_F(DefinitionsTest, ADamagedDocumentBuildsWhatItCan) {
+    AppContext::sharedContext()->setDebugEnabled(true);
+    loadDocuments();
+    holdOptionalAtlases("qorRegister");
+    const std::string whole = FileUtils::read(FileUtils::packagePath() + "ui_qorRegister.xml").value();
+    Damage damage("ui_qorRegister.xml");
+    for (int round = 0; round < 20; ++round) {
+        const auto [how, bytes] = damage.next(whole, 6);
+        SCOPED_TRACE(fmt::format("seed {}, round {}: {}", damage.seed(), round, how));
+        ui()->loadXMLFromText("qorRegister", bytes, "ui_qorRegister.xml");
+        ui()->setSceneName("qorRegister");
+        for (const std::string& name : ui()->getNames()) {
+            NodeContext preview;
+            preview.setIsUseTestSet(true);
+            KivScene::running()->setView(ui()->getNode("qorRegister." + name, &preview));
+            frames(2);
+        }
+        KivScene::running()->setView(nullptr);
+        takeDiagnostics();
+    }
+    ui()->loadSync("qorRegister", "ui_qorRegister.xml");
+    buildEach("qorRegister");
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolution, EveryDefinitionTest, testing::Values(ResType::Half, ResType::Full),

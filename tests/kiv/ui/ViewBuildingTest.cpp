@@ -98,5 +98,32 @@ TEST_F(ViewBuildingTest, AMalformedDocumentYieldsWhatCanBeReadAndReplacesTheOldO
     EXPECT_EQ(ui()->getNode("view")->getTag(), 2);
 }
 
+TEST_F(ViewBuildingTest, DeepNestingAndOutlandishNumbersBuildWithoutHarm) {
+    std::string deep;
+    for (int level = 0; level < 100'000; ++level) deep += "<node>";
+    define(R"(<node name="deep">)" + deep + "</node>");
+    expectDiagnostic("test.xml:1: malformed");
+    if (Node* view = ui()->getNode("deep")) add(view)->removeFromParent();
+    EXPECT_THAT(takeDiagnostics(), testing::IsEmpty());
+
+    // Counts, sizes and gaps as nobody meant them.
+    for (const char* number : {"99999999999999999999", "-2147483649", "-1", "1e39", "nan", "inf", "0x10", "1,2"}) {
+        SCOPED_TRACE(number);
+        define(fmt::format(R"x(<node name="odd" width="{0}" height="{0}" x="{0}" y="{0}" tag="{0}">
+            <rectangle width="{0}" height="{0}" color="({0},{0},{0})" opacity="{0}"/>
+            <gridLayer row="{0}" col="{0}" itemWidth="{0}" itemHeight="{0}" gapX="{0}" gapY="{0}"><node/><node/></gridLayer>
+            <horizontalLayer gapX="{0}" paddingLeft="{0}"><node width="{0}"/><node/></horizontalLayer>
+            <extTable rowWidth="{0}" rowHeight="{0}" rowsPerScreen="{0}" headerHeight="{0}"/>
+            <ticker speed="{0}" stopDelay="{0}"/>
+            <clippingNode widthRatio="{0}"/><scrollLayer priority="{0}"/></node>)x",
+                           number));
+        Node* view = ui()->getNode("odd");
+        ASSERT_NE(view, nullptr);
+        add(view);
+        frames(2);
+        EXPECT_THAT(takeDiagnostics(), testing::IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace dugout
