@@ -1,6 +1,7 @@
 #include "controller/market/PlayerAlbumController.h"
 
 #include <deque>
+#include <tuple>
 
 #include "api/GameApi.h"
 #include "controller/team/TeamInfoController.h"
@@ -23,6 +24,9 @@ constexpr int kContentTag = 20345;
 constexpr int kMonsterListTag = 20346;
 constexpr int kFielderListTag = 20347;
 constexpr int kPitcherListTag = 20348;
+constexpr int kMonsterEmptyTag = 20349;
+constexpr int kFielderEmptyTag = 20350;
+constexpr int kPitcherEmptyTag = 20351;
 constexpr int kTeamFilterTag = 20349;
 constexpr int kYearFilterTag = 20350;
 constexpr int kWishBtnTag = 20351;
@@ -301,6 +305,9 @@ bool PlayerAlbumController::init(NodeContext* ctx) {
     ctx->putInt("monsterListTag", kMonsterListTag);
     ctx->putInt("fielderListTag", kFielderListTag);
     ctx->putInt("pitcherListTag", kPitcherListTag);
+    ctx->putInt("monsterEmptyTag", kMonsterEmptyTag);
+    ctx->putInt("fielderEmptyTag", kFielderEmptyTag);
+    ctx->putInt("pitcherEmptyTag", kPitcherEmptyTag);
     ctx->putInt("touchPriority", kTouchPriority);
     ctx->putHandler("slotTouchHandler", {this, &PlayerAlbumController::onSlotClick});
     ctx->putHandler("searchBtnHandler", {this, &PlayerAlbumController::onSearchBtnClick});
@@ -348,12 +355,15 @@ void PlayerAlbumController::onExit() {
 
 void PlayerAlbumController::showLists() {
     PlayerAlbumSlotManager::sharedManager()->clear();
-    const std::pair<int, PlayerAlbum::Items> lists[] = {{kMonsterListTag, album_->getMonsters()},
-                                                        {kFielderListTag, album_->getFielders()},
-                                                        {kPitcherListTag, album_->getPitchers()}};
+    const std::tuple<int, int, PlayerAlbum::Items> lists[] = {
+        {kMonsterListTag, kMonsterEmptyTag, album_->getMonsters()},
+        {kFielderListTag, kFielderEmptyTag, album_->getFielders()},
+        {kPitcherListTag, kPitcherEmptyTag, album_->getPitchers()}};
     bool any = false;
-    for (const auto& [tag, items] : lists) {
+    for (const auto& [tag, emptyTag, items] : lists) {
         fillList(findNode(tag), items, [](const auto& item) { return PlayerAlbumSlot::create(item); });
+        // A section without cards says so under its heading rather than leave a gap.
+        if (Node* note = findNode(emptyTag)) note->setVisible(items.empty());
         any = any || !items.empty();
     }
     if (any) {
