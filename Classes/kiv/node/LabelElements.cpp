@@ -115,6 +115,7 @@ const FactoryRegister kNumberLabel("numberLabel", [](NodeArgs& args) -> Node* {
     NumberLabel* label = NumberLabel::create(args.getInt("number"), font.name, font.size, readCounting(args));
     if (!label) return nullptr;
     label->setColor(args.getColor());
+    if (args.noContext().getBool("fit")) label->setMaxWidth(args.noContext().getLength("width"));
     return placed(label, args);
 });
 

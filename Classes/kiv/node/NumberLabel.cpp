@@ -42,9 +42,19 @@ void CountingLabel<Label>::update(float progress) {
 }
 
 template <class Label>
+void CountingLabel<Label>::setMaxWidth(float width) {
+    maxWidth_ = width;
+    show(number_);
+}
+
+template <class Label>
 void CountingLabel<Label>::show(int number) {
     number_ = number;
     this->setString(KivUtils::addCommas(number));
+    if (maxWidth_ > 0) {
+        const float width = this->getContentSize().width;
+        this->setScale(width > maxWidth_ ? maxWidth_ / width : 1);
+    }
 }
 
 template class CountingLabel<LabelTTF>;

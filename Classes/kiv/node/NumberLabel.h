@@ -24,6 +24,8 @@ public:
     int getNumber() const override { return number_; }
     void setNumber(int number) override;
     void update(float progress) override;
+    // Above 0, a number wider than this is shown smaller, so that a long one keeps to its box.
+    void setMaxWidth(float width);
 
 protected:
     // A `maxNumber` above 0 caps what is shown.
@@ -35,6 +37,7 @@ private:
 
     Counting counting_;
     int maxNumber_ = 0;
+    float maxWidth_ = 0;
     int number_ = 0;
     int from_ = 0;
     int to_ = 0;

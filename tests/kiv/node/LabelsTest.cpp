@@ -90,6 +90,21 @@ TEST_F(LabelsTest, NumbersCountToTheirLatestTarget) {
     EXPECT_EQ(label->getString(), "-2,000,000,000");
 }
 
+TEST_F(LabelsTest, AFittedNumberShrinksToItsBoxAndGrowsBackWhenShorter) {
+    auto* label = build<NumberLabel>(R"(<numberLabel fit="true" width="60" height="26" fontSize="20"/>)");
+    label->setNumber(12);
+    EXPECT_FLOAT_EQ(label->getScaleX(), 1);
+    label->setNumber(1234567);
+    EXPECT_LT(label->getScaleX(), 1);
+    EXPECT_NEAR(label->boundingBox().width, 60, 0.01f);
+    label->setNumber(5);
+    EXPECT_FLOAT_EQ(label->getScaleX(), 1);
+
+    auto* free = build<NumberLabel>(R"(<numberLabel width="60" height="26" fontSize="20"/>)");
+    free->setNumber(1234567);
+    EXPECT_FLOAT_EQ(free->getScaleX(), 1);
+}
+
 TEST_F(LabelsTest, BitmapAndSpriteNumbers) {
     auto* capped = build<ExtNumberLabel>(R"(<extNumberLabel filename="number" maxNumber="999"/>)");
     capped->setNumber(5000);

@@ -210,8 +210,12 @@ def _fitted(value, size, bold, place, anchor, attrs):
 @component("number")
 def number(expander, attrs, children, context):
     size, bold = _take_font(attrs, 20)
-    _, aligned = _take_line(attrs, context, size)
+    place, aligned = _take_line(attrs, context, size)
     value = attrs.pop("value", "0")
+    if _flag(attrs, "fit"):
+        if not is_number(place.w):
+            raise ValueError("a fitted number needs a width")
+        attrs["fit"] = "true"
     return make("numberLabel", aligned | attrs, *children, number=value, color="text", **_font_attrs(size, bold))
 
 
