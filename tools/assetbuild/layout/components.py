@@ -191,13 +191,15 @@ def _fitted(value, size, bold, place, anchor, attrs):
     if "tag" in attrs:
         raise ValueError("cannot have both fit and tag: code could not change the text")
     width, _ = place.fixed_size()
-    blank = "\u3000"
-    count = int(width / fonts.text_width(blank, size, bold))
-    width = int(fonts.text_width(blank * count, size, bold))
+    # Wide blanks, then narrow ones for the rest, so that the blank line comes within a space of the box.
+    wide = int(width / fonts.text_width("\u3000", size, bold))
+    narrow = int((width - fonts.text_width("\u3000" * wide, size, bold)) / fonts.text_width(" ", size, bold))
+    blank = "\u3000" * wide + " " * narrow
+    width = int(fonts.text_width(blank, size, bold))
     lines = make(
         "multilineLabel",
         _font_attrs(size, bold),
-        string=f"${{{value[1:]}}}\\n{blank * count}" if re.fullmatch(r"\$\w+", value) else f"{value}\\n{blank * count}",
+        string=f"${{{value[1:]}}}\\n{blank}" if re.fullmatch(r"\$\w+", value) else f"{value}\\n{blank}",
         color=attrs.pop("color"),
         halign=next(name for name, each in _ANCHORS.items() if each == anchor),
         gapY=-round(size * 1.15),
