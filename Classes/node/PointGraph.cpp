@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "AppContext.h"
 #include "engine/render/Primitives.h"
 #include "kiv/ui/FactoryRegister.h"
 
@@ -12,7 +13,8 @@ namespace dugout {
 namespace {
 
 const FactoryRegister kElement("qorPointGraph", [](NodeArgs& args) -> Node* {
-    return PointGraph::create(args.getColor4B("color4"), args.getFloat("lineWidth", 1));
+    // Widths are design units, like every length of a layout, so that they halve with the resolution.
+    return PointGraph::create(args.getColor4B("color4"), args.getLength("lineWidth", 1));
 });
 
 // Each day is marked, so that a week's first day shows before there is a line to draw.
@@ -43,7 +45,7 @@ float PointGraph::shareOfHeight(int value) const {
 
 void PointGraph::draw() {
     if (points_.size() > 1) drawPolyline(points_, false, lineWidth_, color_);
-    for (const Vec2& point : points_) drawDot(point, std::max(lineWidth_ * 1.8F, 3.0F), color_);
+    for (const Vec2& point : points_) drawDot(point, std::max(lineWidth_ * 1.8F, toPoints(3)), color_);
 }
 
 }  // namespace dugout
