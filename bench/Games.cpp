@@ -89,6 +89,7 @@ const Probe kBroadcastFrames("broadcastFrames", [](Run& run) {
     const Renderer::Stats last = Renderer::get().stats();
     run.report("broadcast_frame_ms", median, "ms");
     run.report("broadcast_frame_fills", median / run.fillMs(), "x");
+    run.report("broadcast_batches", last.batches, "batches");
     run.report("broadcast_draw_calls", last.drawCalls, "calls");
     run.report("broadcast_quads", last.quads, "quads");
 });

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 #include <numbers>
+#include <numeric>
 #include <span>
 
 #include <GLES2/gl2.h>
@@ -26,6 +27,10 @@ constexpr float kReachMargin = 1.0f / 64;
 constexpr float kEyeDistancePerHeight = std::numbers::sqrt3_v<float> / 2;
 // Later quads come this much nearer, or those of one turned plane would fight over its depth.
 constexpr float kDepthBias = 1e-4f;
+// Rectangles drawn again in a frame at most; more are joined.
+constexpr size_t kMaxDamage = 4;
+// Past this share of the window, drawing it all at once costs no more.
+constexpr float kWholeShare = 0.6f;
 
 GLenum glFactor(BlendFactor factor) {
     switch (factor) {
@@ -89,13 +94,69 @@ Rect enclosing(const Rect& a, const Rect& b) {
     return {x, y, std::max(a.maxX(), b.maxX()) - x, std::max(a.maxY(), b.maxY()) - y};
 }
 
-void clearToOpaqueBlack(ColorMask mask) {
+// Within a rectangle of whole pixels; the depth too when asked.
+void clearToOpaqueBlack(const Rect& area, ColorMask mask, bool depth) {
     const bool color = mask == ColorMask::All;
-    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+              static_cast<int>(area.height));
     glColorMask(color, color, color, GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
 }
+
+// The whole pixels that a rectangle touches.
+Rect coveredPixels(const Rect& rect) {
+    const float x = std::floor(rect.x);
+    const float y = std::floor(rect.y);
+    return {x, y, std::ceil(rect.maxX()) - x, std::ceil(rect.maxY()) - y};
+}
+
+// A few rectangles of the window that together hold every pixel added.
+class Damage {
+public:
+    explicit Damage(const Rect& window) : window_(window) {}
+
+    void add(const Rect& reach) {
+        const Rect pixels = coveredPixels(reach).intersection(window_);
+        if (pixels.empty()) return;
+        for (Rect& area : areas_) {
+            if (meet(area, pixels)) {
+                area = enclosing(area, pixels);
+                return;
+            }
+        }
+        areas_.push_back(pixels);
+        if (areas_.size() > kMaxDamage) {
+            const Rect all = std::accumulate(areas_.begin(), areas_.end(), areas_.front(), enclosing);
+            areas_.assign(1, all);
+        }
+    }
+
+    // Those that overlap joined, or the whole window when they cover much of it.
+    std::vector<Rect> areas() && {
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (size_t i = 0; i < areas_.size() && !joined; ++i) {
+                for (size_t j = i + 1; j < areas_.size() && !joined; ++j) {
+                    if (!meet(areas_[i], areas_[j])) continue;
+                    areas_[i] = enclosing(areas_[i], areas_[j]);
+                    areas_.erase(areas_.begin() + static_cast<ptrdiff_t>(j));
+                    joined = true;
+                }
+            }
+        }
+        const float covered = std::accumulate(areas_.begin(), areas_.end(), 0.0f, [](float sum, const Rect& area) {
+            return sum + area.width * area.height;
+        });
+        if (covered > kWholeShare * window_.width * window_.height) return {window_};
+        return std::move(areas_);
+    }
+
+private:
+    Rect window_;
+    std::vector<Rect> areas_;
+};
 
 }  // namespace
 
@@ -130,7 +191,9 @@ Renderer& Renderer::get() {
 void Renderer::resetContext() {
     ++contextId_;
     buffers_ = {};
-    batchCount_ = 0;
+    batchCount_ = drawnCount_ = shownCount_ = 0;
+    canvas_ = {};
+    redrawAll_ = true;
     discardedTextures_.clear();
 }
 
@@ -145,14 +208,15 @@ void Renderer::beginFrame(const Viewport& viewport) {
     colorMask_ = ColorMask::All;
     depthFunc_ = DepthFunc::LessEqual;
     depthTestedQuads_ = 0;
-    depthCleared_ = false;
     alphaWritten_ = false;
+    flushedEarly_ = false;
+    batchCount_ = drawnCount_ = 0;
     stats_ = {};
 
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screenFramebuffer_);
     glViewport(0, 0, static_cast<int>(frame_.width), static_cast<int>(frame_.height));
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
-    clearToOpaqueBlack(ColorMask::All);
     bindBuffers();
 }
 
@@ -186,11 +250,137 @@ void Renderer::pointAttributesAt(size_t firstVertex) {
 
 void Renderer::endFrame() {
     if (!drawing_) return;
-    flush();
-    // A compositor would show the desktop through whatever masks have left in the alpha channel.
-    if (alphaWritten_) clearToOpaqueBlack(ColorMask::AlphaOnly);
+    const Rect window{0, 0, frame_.width, frame_.height};
+    const std::span<const Batch> batches(batches_.data(), batchCount_);
+    bool onCanvas = onCanvas_;
+    if (flushedEarly_) {
+        flush();
+        // A compositor would show the desktop through whatever masks have left in the alpha channel.
+        if (alphaWritten_) clearToOpaqueBlack(window, ColorMask::AlphaOnly, false);
+    } else {
+        onCanvas = bindCanvas();
+        const std::vector<Rect> areas = onCanvas && !redrawAll_ ? damage() : std::vector{window};
+        if (!areas.empty()) sendVertices(batches);
+        for (const Rect& area : areas) {
+            clearToOpaqueBlack(area, ColorMask::All, true);
+            drawBatches(batches, area);
+            if (alphaWritten_) clearToOpaqueBlack(area, ColorMask::AlphaOnly, false);
+        }
+    }
+    if (onCanvas) present();
+    stats_.batches = static_cast<int>(batchCount_);
+    // What quads drawn early showed may have changed before the frame's end.
+    redrawAll_ = flushedEarly_;
+    std::swap(batches_, shown_);
+    shownCount_ = std::exchange(batchCount_, 0);
+    drawnCount_ = 0;
     glDeleteTextures(static_cast<int>(discardedTextures_.size()), discardedTextures_.data());
     discardedTextures_.clear();
+}
+
+bool Renderer::bindCanvas() {
+    if (canvas_.failed || frame_.width < 1 || frame_.height < 1) {
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+        return false;
+    }
+    if (canvas_.framebuffer == 0 || canvas_.size != frame_) {
+        glDeleteFramebuffers(1, &canvas_.framebuffer);
+        glDeleteRenderbuffers(1, &canvas_.depth);
+        glDeleteTextures(1, &canvas_.texture);
+        canvas_ = {.size = frame_};
+        const auto width = static_cast<int>(frame_.width);
+        const auto height = static_cast<int>(frame_.height);
+        glGenTextures(1, &canvas_.texture);
+        glBindTexture(GL_TEXTURE_2D, canvas_.texture);
+        // Copied pixel for pixel.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenRenderbuffers(1, &canvas_.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, canvas_.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+        glGenFramebuffers(1, &canvas_.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas_.texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, canvas_.depth);
+        applied_.reset();
+        redrawAll_ = true;
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            glDeleteFramebuffers(1, &canvas_.framebuffer);
+            glDeleteRenderbuffers(1, &canvas_.depth);
+            glDeleteTextures(1, &canvas_.texture);
+            canvas_ = {.failed = true};
+            glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+            return false;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer);
+    return true;
+}
+
+std::vector<Rect> Renderer::damage() const {
+    struct Drawn {
+        const Batch* batch;
+        size_t quad;
+
+        bool operator==(const Drawn& other) const {
+            const auto corners = [](const Drawn& drawn) {
+                return std::span(drawn.batch->vertices).subspan(drawn.quad * 4, 4);
+            };
+            return batch->state == other.batch->state && std::ranges::equal(corners(*this), corners(other));
+        }
+        const Rect& reach() const { return batch->reaches[quad]; }
+    };
+    const auto inOrder = [](std::span<const Batch> batches) {
+        std::vector<Drawn> quads;
+        for (const Batch& batch : batches) {
+            for (size_t i = 0; i < batch.quads(); ++i) quads.push_back({&batch, i});
+        }
+        return quads;
+    };
+    const std::vector<Drawn> now = inOrder({batches_.data(), batchCount_});
+    const std::vector<Drawn> before = inOrder({shown_.data(), shownCount_});
+
+    // Outside the quads between the first and the last that differ, each pixel is drawn by the same quads in the
+    // same order as before. Within, a quad that is the same as the one in its place before changes nothing either.
+    const size_t shorter = std::min(now.size(), before.size());
+    size_t head = 0;
+    while (head < shorter && now[head] == before[head]) ++head;
+    size_t tail = 0;
+    while (tail < shorter - head && now[now.size() - 1 - tail] == before[before.size() - 1 - tail]) ++tail;
+    const std::span<const Drawn> changed = std::span(now).subspan(head, now.size() - head - tail);
+    const std::span<const Drawn> replaced = std::span(before).subspan(head, before.size() - head - tail);
+
+    Damage damage({0, 0, frame_.width, frame_.height});
+    for (size_t i = 0; i < std::max(changed.size(), replaced.size()); ++i) {
+        const bool paired = changed.size() == replaced.size();
+        if (paired && changed[i] == replaced[i]) continue;
+        if (i < changed.size()) damage.add(changed[i].reach());
+        if (i < replaced.size()) damage.add(replaced[i].reach());
+    }
+    return std::move(damage).areas();
+}
+
+void Renderer::present() {
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    const Rect window{0, 0, frame_.width, frame_.height};
+    applied_.reset();
+    applyState({canvas_.texture, ShaderProgram::textured().glName(), kBlendReplace, ColorMask::All, false, window});
+    constexpr Color4 kWhite{255, 255, 255, 255};
+    vertices_ = {{-1, -1, 0, 1, kWhite, {0, 0}},
+                 {1, -1, 0, 1, kWhite, {1, 0}},
+                 {1, 1, 0, 1, kWhite, {1, 1}},
+                 {-1, 1, 0, 1, kWhite, {0, 1}}};
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * sizeof(ClipVertex), vertices_.data(), GL_STREAM_DRAW);
+    pointAttributesAt(0);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    ++stats_.drawCalls;
+    // The canvas is drawn into next; it must not stay bound where a program could read it.
+    glBindTexture(GL_TEXTURE_2D, 0);
+    applied_.reset();
 }
 
 Image Renderer::readPixels() {
@@ -301,7 +491,7 @@ bool Renderer::Batch::overlaps(const Rect& pixels) const {
 
 Renderer::Batch& Renderer::batchFor(const State& state, const Rect& reach) {
     size_t passed = 0;
-    for (size_t i = batchCount_; i-- > 0 && batchCount_ - i <= kLookBackBatches;) {
+    for (size_t i = batchCount_; i-- > drawnCount_ && batchCount_ - i <= kLookBackBatches;) {
         Batch& batch = batches_[i];
         if (batch.state == state) {
             if (batch.quads() == kMaxQuads) break;
@@ -349,28 +539,39 @@ void Renderer::finish() {
 }
 
 void Renderer::flush() {
-    if (batchCount_ == 0) return;
-    const std::span<Batch> batches(batches_.data(), batchCount_);
-    batchCount_ = 0;
+    if (!drawing_ || drawnCount_ == batchCount_) return;
+    const Rect window{0, 0, frame_.width, frame_.height};
+    if (!flushedEarly_) {
+        flushedEarly_ = true;
+        onCanvas_ = bindCanvas();
+        clearToOpaqueBlack(window, ColorMask::All, true);
+    }
+    const std::span<const Batch> batches(batches_.data() + drawnCount_, batchCount_ - drawnCount_);
+    sendVertices(batches);
+    drawBatches(batches, window);
+    drawnCount_ = batchCount_;
+}
+
+void Renderer::sendVertices(std::span<const Batch> batches) {
     vertices_.clear();
     for (const Batch& batch : batches) vertices_.insert(vertices_.end(), batch.vertices.begin(), batch.vertices.end());
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * sizeof(ClipVertex), vertices_.data(), GL_STREAM_DRAW);
+}
 
-    // Only turned quads test depth, and nothing else writes it, so it can be cleared ahead of the whole frame.
-    if (!depthCleared_ && std::ranges::any_of(batches, [](const Batch& batch) { return batch.state.depthTest; })) {
-        depthCleared_ = true;
-        glDisable(GL_SCISSOR_TEST);
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
-    // Textures are bound, and clears change the scissor, between flushes.
+void Renderer::drawBatches(std::span<const Batch> batches, const Rect& area) {
+    // Textures are bound, and clears change the scissor, between draws.
     applied_.reset();
     size_t first = 0;
     for (const Batch& batch : batches) {
-        applyState(batch.state);
-        pointAttributesAt(first);
-        glDrawElements(GL_TRIANGLES, static_cast<int>(batch.quads() * 6), GL_UNSIGNED_SHORT, nullptr);
+        State state = batch.state;
+        state.scissor = state.scissor.intersection(area);
+        if (meet(batch.reach, area) && !state.scissor.empty()) {
+            applyState(state);
+            pointAttributesAt(first);
+            glDrawElements(GL_TRIANGLES, static_cast<int>(batch.quads() * 6), GL_UNSIGNED_SHORT, nullptr);
+            ++stats_.drawCalls;
+        }
         first += batch.vertices.size();
-        ++stats_.drawCalls;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -37,11 +38,16 @@ Color4 premultiplied(Color3 color, uint8_t opacity);
 // Bottom left, bottom right, top right, top left. Texture coordinates count from the image's top left.
 Quad makeQuad(const Rect& rect, Color4 color, const Rect& texCoords = {});
 
-// Turns the visit of the scene graph into batched GL calls.
+// Turns the visit of the scene graph into batched GL calls. A frame is composed in a picture of its own, which is
+// then copied to the screen: only where its quads differ from those of the frame before are they drawn again, so
+// that a still screen costs little more than the copy.
 class Renderer {
 public:
     struct Stats {
         int quads = 0;
+        // Those that the quads fell into.
+        int batches = 0;
+        // Of the batches drawn again where the frame changed, and the copy to the screen.
         int drawCalls = 0;
     };
 
@@ -88,9 +94,13 @@ public:
     // The nearest point that falls on a pixel's corner; the point itself in a rotated or turned space.
     Vec2 snapToPixel(Vec2 point) const;
 
-    // Sends the quads collected so far to GL. Until then a quad may join an earlier batch of its state when nothing
-    // drawn in between reaches its pixels, so that a frame takes few draw calls and shows the same.
+    // Draws the quads collected so far, before something they refer to changes. Until then a quad may join an earlier
+    // batch of its state when nothing drawn in between reaches its pixels, so that a frame takes few draw calls and
+    // shows the same. A frame that flushes before its end is drawn whole.
     void flush();
+    // The next frame is drawn whole, not only where its quads differ from the last: for when pixels that unchanged
+    // quads show may have changed, as when a texture is written.
+    void redrawAll() { redrawAll_ = true; }
     // Sends them and waits until GL has carried out everything sent, so that a clock read next sees the cost of a
     // frame.
     void finish();
@@ -122,6 +132,8 @@ private:
         float x, y, z, w;
         Color4 color;
         Vec2 texCoord;
+
+        bool operator==(const ClipVertex&) const = default;
     };
 
     // Quads of one state, with the pixels that each may touch.
@@ -135,8 +147,28 @@ private:
         bool overlaps(const Rect& pixels) const;
     };
 
+    // The picture that frames are composed in.
+    struct Canvas {
+        unsigned framebuffer = 0;
+        unsigned texture = 0;
+        unsigned depth = 0;
+        Size size;
+        // GL could not make one, so frames are drawn whole on the screen.
+        bool failed = false;
+    };
+
     Renderer() = default;
     State stateFor(const Quad& quad, const Material& material) const;
+    // Binds the canvas, made anew when the frame's size has changed. False when there is none.
+    bool bindCanvas();
+    // The pixels where this frame's quads differ from the last one's, as a few rectangles.
+    std::vector<Rect> damage() const;
+    // Into the one vertex buffer, in order.
+    void sendVertices(std::span<const Batch> batches);
+    // Those just sent, within the rectangle.
+    void drawBatches(std::span<const Batch> batches, const Rect& area);
+    // Copies the canvas to the screen.
+    void present();
     // The batch that a quad of this state, reaching these pixels, may join without changing what any pixel shows.
     Batch& batchFor(const State& state, const Rect& reach);
     void applyState(const State& state);
@@ -148,6 +180,14 @@ private:
     // Those of the frame so far, in the order they are drawn; spent ones stay allocated for the next.
     std::vector<Batch> batches_;
     size_t batchCount_ = 0;
+    // Those already drawn by a flush before the frame's end, which later quads can no longer join.
+    size_t drawnCount_ = 0;
+    // Those of the frame before, which the canvas shows.
+    std::vector<Batch> shown_;
+    size_t shownCount_ = 0;
+    Canvas canvas_;
+    int screenFramebuffer_ = 0;
+    bool redrawAll_ = true;
     std::vector<ClipVertex> vertices_;
     std::vector<unsigned> discardedTextures_;
     std::optional<State> applied_;
@@ -159,7 +199,8 @@ private:
     std::array<unsigned, 2> buffers_{};
     int contextId_ = 1;
     int depthTestedQuads_ = 0;
-    bool depthCleared_ = false;
+    bool flushedEarly_ = false;
+    bool onCanvas_ = false;
     bool alphaWritten_ = false;
     bool drawing_ = false;
 };

@@ -111,6 +111,8 @@ std::optional<Image> Texture::decode() {
 }
 
 void Texture::send(Image image) {
+    // Its name may be that of a texture deleted since, which quads that look unchanged showed.
+    Renderer::get().redrawAll();
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.empty() ? nullptr : image.pixels.data());
@@ -137,6 +139,7 @@ void Texture::buildMipmaps() {
 }
 
 void Texture::write(int x, int y, Image image) {
+    Renderer::get().redrawAll();
     glBindTexture(GL_TEXTURE_2D, glName());
     opaque_ &= premultiply(image);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());

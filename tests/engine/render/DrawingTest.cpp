@@ -174,7 +174,7 @@ TEST_F(DrawingTest, HangulIsRasterisedAtTheWindowsScaleOnWholePixelsInOneBatch) 
     auto* label = addAt(LabelTTF::create("더그아웃", kFont, 40, {}, TextAlignment::Left), {100, 100});
     addAt(LabelTTF::create("야구", kFont, 20), {300, 20})->setOpacity(1);
     shoot();
-    EXPECT_EQ(Renderer::get().stats().drawCalls, 1);
+    EXPECT_EQ(Renderer::get().stats().batches, 1);
     scene()->removeChild(scene()->getChildren().back());
     shoot();
     const auto large = shot().pixels;
@@ -206,19 +206,58 @@ TEST_F(DrawingTest, AQuadJoinsAnEarlierBatchOnlyWhenNothingInBetweenReachesIt) {
         addAt(LabelTTF::create("가", kFont, 40), {x + 20, 20});
     }
     shoot();
-    EXPECT_EQ(Renderer::get().stats().drawCalls, 2);
+    EXPECT_EQ(Renderer::get().stats().batches, 2);
     EXPECT_GT(inkIn(0), 50);
     EXPECT_EQ(inkIn(0), inkIn(300));
 
     // Of the state of the first batch, but over a glyph of the second.
     add(box(kRed, {0, 0, 50, 100}));
     shoot();
-    EXPECT_EQ(Renderer::get().stats().drawCalls, 3);
+    EXPECT_EQ(Renderer::get().stats().batches, 3);
     int notRed = 0;
     for (int x = 0; x < 50; ++x) {
         for (int y = 0; y < 100; ++y) notRed += pixel(x, y) != kRed;
     }
     EXPECT_EQ(notRed, 0);
+}
+
+// Frames redrawn only where they changed must show what frames drawn whole show.
+TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
+    std::mt19937 random(20261229);
+    const auto among = [&random](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    const Color3 colors[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    std::vector<Node*> nodes;
+    auto* clip = add(construct<Clip>(Rect{200, 100, 400, 300}));
+    for (int i = 0; i < 12; ++i) {
+        auto* node = box({}, {static_cast<float>(among(0, 900)), static_cast<float>(among(0, 600)), 90, 70});
+        (i % 3 == 0 ? static_cast<Node*>(clip) : scene())->addChild(node);
+        nodes.push_back(node);
+    }
+    nodes.push_back(addAt(LabelTTF::create("더그아웃 9:41", kFont, 30), {400, 300}));
+    nodes.push_back(addAt(Sprite::create(save({2, 2, {kRed, kGreen, kBlue, {0, 0, 0, 0}}})), {50, 50}));
+    nodes.back()->setScale(40);
+    // Turned, so that its quads test depth.
+    nodes.push_back(add(box(kGreen, {600, 200, 200, 150})));
+    nodes.back()->setOrbit(35);
+
+    for (int frame = 0; frame < 60; ++frame) {
+        Node* node = nodes[among(0, static_cast<int>(nodes.size()) - 1)];
+        auto* colored = dynamic_cast<ColorProtocol*>(node);
+        switch (among(0, 4)) {
+            case 0:
+                node->setPosition({static_cast<float>(among(-50, 950)), static_cast<float>(among(-50, 650))});
+                break;
+            case 1: colored->setColor(colors[among(0, 3)]); break;
+            case 2: colored->setOpacity(static_cast<uint8_t>(among(0, 1) ? 255 : among(0, 254))); break;
+            case 3: node->setVisible(!node->isVisible()); break;
+            case 4: node->getParent()->reorderChild(node, among(-2, 2)); break;
+        }
+        shoot();
+        const Image changed = shot();
+        Renderer::get().redrawAll();
+        shoot();
+        ASSERT_TRUE(changed.pixels == shot().pixels) << "frame " << frame;
+    }
 }
 
 TEST_F(DrawingTest, TextWrapsAtBlanksAndReportsMissingGlyphs) {
