@@ -75,10 +75,10 @@ def logo():
 
 
 def shade():
-    """Darkens the foot of the stadium, where the title screen has its texts."""
+    """Darkens the foot of the stadium, where the title screen has its texts: a strip that the screen stretches."""
     stops = "".join(f'<stop offset="{at}" stop-color="{INK}" stop-opacity="{a}"/>' for at, a in ((0, 0), (0.4, 0.7), (1, 0.92)))
     fade = f'<linearGradient id="fade" x2="0" y2="1">{stops}</linearGradient>'
-    return svg(1136, 400, fade, '<rect width="1136" height="400" fill="url(#fade)"/>')
+    return svg(8, 400, fade, '<rect width="8" height="400" fill="url(#fade)"/>')
 
 
 def studio_mark():
