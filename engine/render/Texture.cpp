@@ -139,7 +139,6 @@ void Texture::buildMipmaps() {
 }
 
 void Texture::write(int x, int y, Image image) {
-    Renderer::get().redrawAll();
     glBindTexture(GL_TEXTURE_2D, glName());
     opaque_ &= premultiply(image);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());

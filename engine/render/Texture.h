@@ -28,6 +28,8 @@ public:
     unsigned glName();
     // Known once the pixels are loaded.
     bool isOpaque() const { return opaque_; }
+    // Into pixels that no quad of the last frame showed: the renderer draws again only where quads changed. Whoever
+    // overwrites pixels in use has the renderer draw the next frame whole.
     void write(int x, int y, Image image);
 
 private:

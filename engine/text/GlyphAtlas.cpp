@@ -70,8 +70,9 @@ void GlyphAtlas::makeRoom(int width, int height) {
         shelfTop_ += std::exchange(shelfHeight_, 0);
     }
     if (shelfTop_ + height > kSide) {
-        // Quads that are still waiting refer to the glyphs about to be overwritten.
+        // Quads that are still waiting refer to the glyphs about to be overwritten, and those on screen showed them.
         Renderer::get().flush();
+        Renderer::get().redrawAll();
         clear();
     }
 }

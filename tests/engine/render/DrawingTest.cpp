@@ -233,7 +233,8 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
         (i % 3 == 0 ? static_cast<Node*>(clip) : scene())->addChild(node);
         nodes.push_back(node);
     }
-    nodes.push_back(addAt(LabelTTF::create("더그아웃 9:41", kFont, 30), {400, 300}));
+    auto* label = addAt(LabelTTF::create("더그아웃야구", kFont, 30), {400, 300});
+    nodes.push_back(label);
     nodes.push_back(addAt(Sprite::create(save({2, 2, {kRed, kGreen, kBlue, {0, 0, 0, 0}}})), {50, 50}));
     nodes.back()->setScale(40);
     // Turned, so that its quads test depth.
@@ -243,6 +244,14 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
     for (int frame = 0; frame < 60; ++frame) {
         Node* node = nodes[among(0, static_cast<int>(nodes.size()) - 1)];
         auto* colored = dynamic_cast<ColorProtocol*>(node);
+        if (among(0, 2) == 0) {
+            // A new glyph, written into the atlas beside those on screen; whole syllables are kept.
+            const int syllable = 0xAC00 + among(0, 11171);
+            const std::string utf8{static_cast<char>(0xE0 | syllable >> 12),
+                                   static_cast<char>(0x80 | (syllable >> 6 & 0x3F)),
+                                   static_cast<char>(0x80 | (syllable & 0x3F))};
+            label->setString(utf8 + label->getString().substr(0, 30));
+        }
         switch (among(0, 4)) {
             case 0:
                 node->setPosition({static_cast<float>(among(-50, 950)), static_cast<float>(among(-50, 650))});
