@@ -27,6 +27,8 @@ constexpr float kReachMargin = 1.0f / 64;
 constexpr float kEyeDistancePerHeight = std::numbers::sqrt3_v<float> / 2;
 // Later quads come this much nearer, or those of one turned plane would fight over its depth.
 constexpr float kDepthBias = 1e-4f;
+// How far the quads of a frame are searched for one of the frame before that moved up or down their order.
+constexpr size_t kLookAheadQuads = 64;
 // Rectangles drawn again in a frame at most; more are joined.
 constexpr size_t kMaxDamage = 4;
 // Past this share of the window, drawing it all at once costs no more.
@@ -127,10 +129,7 @@ public:
             }
         }
         areas_.push_back(pixels);
-        if (areas_.size() > kMaxDamage) {
-            const Rect all = std::accumulate(areas_.begin(), areas_.end(), areas_.front(), enclosing);
-            areas_.assign(1, all);
-        }
+        if (areas_.size() > kMaxDamage) joinClosest();
     }
 
     // Those that overlap joined, or the whole window when they cover much of it.
@@ -146,14 +145,29 @@ public:
                 }
             }
         }
-        const float covered = std::accumulate(areas_.begin(), areas_.end(), 0.0f, [](float sum, const Rect& area) {
-            return sum + area.width * area.height;
-        });
+        const float covered = std::accumulate(areas_.begin(), areas_.end(), 0.0f,
+                                              [](float sum, const Rect& rect) { return sum + area(rect); });
         if (covered > kWholeShare * window_.width * window_.height) return {window_};
         return std::move(areas_);
     }
 
 private:
+    static float area(const Rect& rect) { return rect.width * rect.height; }
+
+    // The two whose join adds the fewest pixels to draw.
+    void joinClosest() {
+        std::pair<size_t, size_t> closest{0, 1};
+        float least = std::numeric_limits<float>::max();
+        for (size_t i = 0; i < areas_.size(); ++i) {
+            for (size_t j = i + 1; j < areas_.size(); ++j) {
+                const float added = area(enclosing(areas_[i], areas_[j])) - area(areas_[i]) - area(areas_[j]);
+                if (added < least) least = added, closest = {i, j};
+            }
+        }
+        areas_[closest.first] = enclosing(areas_[closest.first], areas_[closest.second]);
+        areas_.erase(areas_.begin() + static_cast<ptrdiff_t>(closest.second));
+    }
+
     Rect window_;
     std::vector<Rect> areas_;
 };
@@ -195,6 +209,12 @@ void Renderer::resetContext() {
     canvas_ = {};
     redrawAll_ = true;
     discardedTextures_.clear();
+}
+
+void Renderer::textureChanged(unsigned name) {
+    const std::span<const Batch> shown(shown_.data(), shownCount_);
+    if (std::ranges::any_of(shown, [name](const Batch& batch) { return batch.state.texture == name; }))
+        redrawAll_ = true;
 }
 
 void Renderer::beginFrame(const Viewport& viewport) {
@@ -344,8 +364,8 @@ std::vector<Rect> Renderer::damage() const {
     const std::vector<Drawn> now = inOrder({batches_.data(), batchCount_});
     const std::vector<Drawn> before = inOrder({shown_.data(), shownCount_});
 
-    // Outside the quads between the first and the last that differ, each pixel is drawn by the same quads in the
-    // same order as before. Within, a quad that is the same as the one in its place before changes nothing either.
+    // Quads are paired with equal ones, in order; the rest must be drawn again. Where each quad of a pixel has its
+    // pair, it is drawn by the same quads in the same order as before.
     const size_t shorter = std::min(now.size(), before.size());
     size_t head = 0;
     while (head < shorter && now[head] == before[head]) ++head;
@@ -355,12 +375,35 @@ std::vector<Rect> Renderer::damage() const {
     const std::span<const Drawn> replaced = std::span(before).subspan(head, before.size() - head - tail);
 
     Damage damage({0, 0, frame_.width, frame_.height});
-    for (size_t i = 0; i < std::max(changed.size(), replaced.size()); ++i) {
-        const bool paired = changed.size() == replaced.size();
-        if (paired && changed[i] == replaced[i]) continue;
-        if (i < changed.size()) damage.add(changed[i].reach());
-        if (i < replaced.size()) damage.add(replaced[i].reach());
+    // Between, quads that came or went shift the rest: look a little ahead in both for the next pair.
+    const auto pairAhead = [](std::span<const Drawn> in, const Drawn& quad) {
+        const size_t end = std::min(in.size(), kLookAheadQuads);
+        for (size_t i = 1; i < end; ++i) {
+            if (in[i] == quad) return i;
+        }
+        return in.size();
+    };
+    size_t i = 0;
+    size_t j = 0;
+    while (i < changed.size() && j < replaced.size()) {
+        if (changed[i] == replaced[j]) {
+            ++i, ++j;
+            continue;
+        }
+        const size_t came = pairAhead(changed.subspan(i), replaced[j]);
+        const size_t went = pairAhead(replaced.subspan(j), changed[i]);
+        const bool cameFound = came < changed.size() - i;
+        if (cameFound && (came <= went || went == replaced.size() - j)) {
+            for (const size_t end = i + came; i < end; ++i) damage.add(changed[i].reach());
+        } else if (went < replaced.size() - j) {
+            for (const size_t end = j + went; j < end; ++j) damage.add(replaced[j].reach());
+        } else {
+            damage.add(changed[i++].reach());
+            damage.add(replaced[j++].reach());
+        }
     }
+    for (; i < changed.size(); ++i) damage.add(changed[i].reach());
+    for (; j < replaced.size(); ++j) damage.add(replaced[j].reach());
     return std::move(damage).areas();
 }
 

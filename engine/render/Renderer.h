@@ -101,6 +101,9 @@ public:
     // The next frame is drawn whole, not only where its quads differ from the last: for when pixels that unchanged
     // quads show may have changed, as when a texture is written.
     void redrawAll() { redrawAll_ = true; }
+    // The pixels of a texture changed, or its name is that of a new one: quads of the last frame that showed it are
+    // drawn again.
+    void textureChanged(unsigned name);
     // Sends them and waits until GL has carried out everything sent, so that a clock read next sees the cost of a
     // frame.
     void finish();

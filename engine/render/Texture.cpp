@@ -112,7 +112,7 @@ std::optional<Image> Texture::decode() {
 
 void Texture::send(Image image) {
     // Its name may be that of a texture deleted since, which quads that look unchanged showed.
-    Renderer::get().redrawAll();
+    Renderer::get().textureChanged(name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.empty() ? nullptr : image.pixels.data());
@@ -133,6 +133,7 @@ void Texture::buildMipmaps() {
         if (std::optional<Image> image = decode()) send(std::move(*image));
     }
     if (std::exchange(mipmapsBuilt_, true) || !canHaveMipmaps(size_)) return;
+    Renderer::get().textureChanged(name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
