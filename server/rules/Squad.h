@@ -1,11 +1,15 @@
 #pragma once
 
+#include <utility>
+
 #include "server/rules/Roster.h"
 
 namespace server {
 
 /// A player with every bonus worked out, to the same figures as the client's.
 struct RatedPlayer {
+    RatedPlayer(const Card& card, Player own) : card(card), own(std::move(own)) {}
+
     const Card& card;
     /// A copy, as he was when rated. Change the roster's.
     Player own;
