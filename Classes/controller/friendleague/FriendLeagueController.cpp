@@ -77,7 +77,8 @@ void FriendLeagueController::setContextForLeague(NodeContext& ctx, const FriendL
 }
 
 void FriendLeagueController::onSlotTouch(Node* sender) {
-    if (!sender || sender->getTag() == 0) return;
+    // An empty place has no team id for its tag.
+    if (!sender || sender->getTag() <= 0) return;
     const auto team = GameContext::getInstance()->getTeam();
     if (team && sender->getTag() == team->teamId) return;
     requested_ = true;
