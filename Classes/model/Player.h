@@ -8,6 +8,7 @@
 
 #include "model/PlayerTypes.h"
 #include "model/Stats.h"
+#include "util/Clamped.h"
 
 namespace dugout {
 
@@ -44,7 +45,7 @@ struct Player {
     static int getUpgradeStat(PlayerType type);
 
     // A rating as shown: its base plus the bonuses of that type.
-    int getStat(int Stats::*stat, StatType type) const { return base.*stat + getStatUp(stat, type); }
+    int getStat(int Stats::*stat, StatType type) const { return clampedSum({base.*stat, getStatUp(stat, type)}); }
     virtual int getStatUp(int Stats::*, StatType) const { return 0; }
     virtual int getOverall(StatType type) const;
 

@@ -46,7 +46,7 @@ TeamPlayer::TeamPlayer(const JSONNode& node, bool withItemBufStats) : Player(nod
 Stats TeamPlayer::getGrownStats(bool withItems) const {
     Stats grown = base;
     for (const auto& [key, stat] : kStatFields) {
-        grown.*stat += training.*stat + instruction.*stat + (withItems ? itemBufStats.*stat : 0);
+        grown.*stat = clampedSum({grown.*stat, training.*stat, instruction.*stat, withItems ? itemBufStats.*stat : 0});
     }
     return grown;
 }

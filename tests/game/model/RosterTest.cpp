@@ -47,8 +47,10 @@ TEST_F(PlayerTest, RatingsAtTheEndOfTheRangeAddUpWithoutWrapping) {
                                 .set("upgradeStat", kMost)
                                 .set("deckBufStat", kMost)
                                 .set("seasonBufStat", kMost)
+                                .set("power trPower", kMost)
                                 .text("feeling", "G1"));
     EXPECT_EQ(player.getOverallUp(StatType::CURRENT), kMost);
+    EXPECT_EQ(player.getPower(StatType::NATIVE), kMost);
     EXPECT_EQ(player.getOverall(StatType::CURRENT), kMost);
     EXPECT_EQ(player.getPowerUp(StatType::CURRENT), kMost);
 }
