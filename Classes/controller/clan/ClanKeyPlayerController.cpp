@@ -26,7 +26,8 @@ public:
 
 protected:
     void request() override {
-        GameApi::setClanKeyPlayer(getChosenTactic(), {this, &ClanKeyPlayerController::processKeyPlayer}).send();
+        GameApi::setClanKeyPlayer(getChosenTactic(), choiceCallback({this, &ClanKeyPlayerController::processKeyPlayer}))
+            .send();
     }
 
 private:

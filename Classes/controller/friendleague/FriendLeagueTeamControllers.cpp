@@ -57,15 +57,17 @@ protected:
 class FriendLeagueKeyPlayerController : public LadderKeyPlayerController {
 protected:
     void request() override {
-        GameApi::setFriendLeagueKeyPlayer(getChosenTactic(), {this,
-                                                              [](const JSONNode& reply) {
-                                                                  GameContext* game = GameContext::getInstance();
-                                                                  game->updateTeam(
-                                                                      std::make_shared<Team>(reply["team"]), true);
-                                                                  game->setGameTip(reply["gameTip"].asString());
-                                                                  LiveLoadingController::changeView(reply);
-                                                              }})
+        GameApi::setFriendLeagueKeyPlayer(getChosenTactic(),
+                                          choiceCallback({this, &FriendLeagueKeyPlayerController::play}))
             .send();
+    }
+
+private:
+    void play(const JSONNode& reply) {
+        GameContext* game = GameContext::getInstance();
+        game->updateTeam(std::make_shared<Team>(reply["team"]), true);
+        game->setGameTip(reply["gameTip"].asString());
+        LiveLoadingController::changeView(reply);
     }
 };
 

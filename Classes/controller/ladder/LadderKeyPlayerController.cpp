@@ -48,8 +48,7 @@ void LadderKeyPlayerController::setContext(NodeContext* ctx, const std::string& 
     ctx->putInt("countDown1Tag", kCountDown1Tag);
     ctx->putInt("countDown2Tag", kCountDown2Tag);
     ctx->putInt("listTag", kListTag);
-    poller_ =
-        Poller::attach(this, {this, &LadderKeyPlayerController::request}, {this, &LadderKeyPlayerController::giveUp});
+    poller_ = Poller::attach(this, {this, &LadderKeyPlayerController::ask}, {this, &LadderKeyPlayerController::giveUp});
     blockBack();
     scheduleUpdate();
 }
@@ -103,8 +102,23 @@ void LadderKeyPlayerController::submit(int tacticNo) {
     poller_->pollNow();
 }
 
+// A refusal stays one: the same choice would only hear it again, and every popup more brings quitting nearer.
+void LadderKeyPlayerController::ask() {
+    if (refused_) return giveUp();
+    request();
+}
+
 void LadderKeyPlayerController::request() {
-    GameApi::setLadderTactic(chosenTactic_, {this, &LadderKeyPlayerController::processTactic}).send();
+    GameApi::setLadderTactic(chosenTactic_, choiceCallback({this, &LadderKeyPlayerController::processTactic})).send();
+}
+
+ApiCallback LadderKeyPlayerController::choiceCallback(ApiCallback::Success onSuccess) {
+    ApiCallback callback{this, nullptr, [this] {
+                             refused_ = true;
+                             return false;
+                         }};
+    callback.success = std::move(onSuccess);
+    return callback;
 }
 
 void LadderKeyPlayerController::processTactic(const JSONNode& data) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "api/ApiCallback.h"
 #include "controller/ScreenController.h"
 
 namespace dugout {
@@ -34,12 +35,16 @@ protected:
 
     // Sends the choice. It is called once, and again for each retry; an answer that leads nowhere leaves the screen.
     virtual void request();
+    // The callback that `request` sends with: `onSuccess`, and the server's refusal remembered, so that the retry of
+    // its popup leaves the screen instead of asking again for what the server has refused.
+    ApiCallback choiceCallback(ApiCallback::Success onSuccess);
     // 0 when time ran out.
     int getChosenTactic() const { return chosenTactic_; }
 
 private:
     void onKeyPlayerClick(Node* sender);
     void submit(int tacticNo);
+    void ask();
     void processTactic(const JSONNode& data);
     void giveUp();
 
@@ -48,6 +53,7 @@ private:
     int64_t deadline_ = 0;
     int64_t shownSeconds_ = 0;
     bool requestSent_ = false;
+    bool refused_ = false;
     int chosenTactic_ = 0;
 };
 
