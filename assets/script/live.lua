@@ -28,8 +28,11 @@ local game, beats
 -- The play being read, and the beat that brought up the batter.
 local play, batterBeat
 
+-- The screen holds a number in an int.
+local LARGEST = 2147483647
+
 local function number(text)
-    return tonumber((text or ""):match("^%d+")) or 0
+    return math.min(tonumber((text or ""):match("^%d+")) or 0, LARGEST)
 end
 
 local function newBeat(text, seconds, side, blink)
@@ -191,7 +194,9 @@ end
 
 function read.BAT(args)
     endPlay()
-    game.batter, game.bases[BATTER] = args[1], args[1]
+    -- The screen names a runner by the number that it was shown.
+    local id = tostring(number(args[1]))
+    game.batter, game.bases[BATTER] = id, id
     game.balls, game.strikes, game.pitches = 0, 0, 0
     game.halfBatters = game.halfBatters + 1
     game.history = game.batting.history[game.batter] or {}

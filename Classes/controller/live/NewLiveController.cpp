@@ -245,6 +245,7 @@ void NewLiveController::showBatter(bool top, int playerId, const Texts& records)
     removeBatter();
     removeAllStillCuts();
     const GameResultTeamSet& side = gameResult_->getSide(!top);
+    batterId_ = playerId;
     batterNo_ = placeInOrder(side, playerId);
     batter_ = batterNo_ == 0 ? nullptr : side.findPlayer(playerId);
     if (!batter_) return;
@@ -296,6 +297,7 @@ void NewLiveController::removeBatter() {
 
 void NewLiveController::removeRunners() {
     clearViews(findNode(kRunnersTag));
+    unseenRunners_.clear();
 }
 
 void NewLiveController::removeAllStillCuts() {
@@ -366,12 +368,36 @@ void NewLiveController::changePitcher(bool home, int playerId) {
 
 void NewLiveController::moveRunner(int fromBase, int toBase) {
     const bool isBatter = fromBase == RunnerPlayerCard::kBatterBox;
-    if (RunnerPlayerCard* runner = isBatter ? makeRunner() : findRunner(fromBase)) runner->move(toBase);
+    if (RunnerPlayerCard* runner = isBatter ? makeRunner() : findRunner(fromBase)) {
+        runner->move(toBase);
+    } else {
+        moveUnseenRunner(fromBase, toBase);
+    }
     if (isBatter && toBase != RunnerPlayerCard::kBatterBox) removeBatter();
+}
+
+// A player whom the game does not list has no card, yet the script waits for him as for any runner: he arrives at
+// once, at the next frame, as a card that need not run does.
+void NewLiveController::moveUnseenRunner(int fromBase, int toBase) {
+    int playerId = batterId_;
+    if (fromBase != RunnerPlayerCard::kBatterBox) {
+        const auto unseen = unseenRunners_.find(fromBase);
+        if (unseen == unseenRunners_.end()) return;
+        playerId = unseen->second;
+        unseenRunners_.erase(unseen);
+    }
+    if (toBase > RunnerPlayerCard::kBatterBox && toBase < RunnerPlayerCard::kHomePlate) {
+        unseenRunners_[toBase] = playerId;
+    }
+    unseenArrivals_.emplace_back(toBase, playerId);
+    scheduleOnce("unseenRunners", 0, [this] {
+        for (const auto& [base, id] : std::exchange(unseenArrivals_, {})) script()->setRunnerFinished(base, id);
+    });
 }
 
 void NewLiveController::removeRunner(int base) {
     if (RunnerPlayerCard* runner = findRunner(base)) runner->removeFromParent();
+    unseenRunners_.erase(base);
 }
 
 RunnerPlayerCard* NewLiveController::makeRunner() {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/LiveBroadcast.h"
 #include "kiv/controller/KivController.h"
@@ -55,6 +58,7 @@ private:
     void makeBatterPlayer();
     void removeBatter();
     void removeRunners();
+    void moveUnseenRunner(int fromBase, int toBase);
     void removeAllStillCuts();
     void showSkills(int containerTag, const std::string& definition, const Texts& names);
     void playGesture(const std::string& name);
@@ -80,6 +84,10 @@ private:
     std::array<std::shared_ptr<const Player>, 2> pitchers_;  // Of the away side, then of the home side.
     std::shared_ptr<const Player> batter_;
     int batterNo_ = 0;
+    int batterId_ = 0;
+    // Runners whom the screen cannot show, by base, and those who are to arrive at the next frame.
+    std::map<int, int> unseenRunners_;
+    std::vector<std::pair<int, int>> unseenArrivals_;
     Texts batterRecords_;
     int inning_ = 1;
     int balls_ = 0;

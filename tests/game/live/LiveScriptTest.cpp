@@ -379,9 +379,11 @@ TEST_F(LiveScriptTest, AScriptReachesOnlyALivingBroadcastAndOnlyWithTheRightType
     });
 }
 
-TEST_F(LiveScriptTest, ARecordBeforeAnyBatterOrARunTooLargeForTheScreenEndsTheGameAsUsual) {
+TEST_F(LiveScriptTest, OddlyWrittenNumbersAndARecordBeforeAnyBatterEndTheGameAsUsual) {
     forGames(1, [&](const server::Game&, GameResult& result) {
         for (const char* replay : {
+                 "INN(1,U) BAT(0012) BRUN(1,F) H()\nBAT(13x) BRUN(2,T) RUN(1,3,F)\n"
+                 "BAT(99999999999999999999999) BRUN(1,F) RUN(3,4,F)\nGAMEOVER()",
                  "START()\nHIT(SS,IF_GRO,E) RECORD(HIT)\nINN(1,U) BAT(1) SO() RECORD(SO)\nGAMEOVER()",
                  "INN(1,U) BAT(1) RUN(0,4,F) SCORE(0,0,99999999999999999999999)\nINN(1,D) SCORE(0,0,1e999)\n"
                  "GAMEOVER()",

@@ -15,6 +15,7 @@
 #include "model/live/ScoreBoard.h"
 #include "node/live/RunnerPlayerCard.h"
 #include "popup/live/PlayerExpListPopup.h"
+#include "tests/support/engine/Damage.h"
 #include "tests/support/game/ModelTest.h"
 #include "tests/support/kiv/LayoutTest.h"
 
@@ -399,6 +400,44 @@ TEST_F(ViewerTest, KeyPlayerResultShowsTheTacticsOfTheirOwnPlayersOnly) {
     EXPECT_FALSE(ctx.containsStr("awayTacticDescr1"));
     seconds(4);
     EXPECT_EQ(KivScene::running()->getCurrentView()->getName(), "liveLayer");
+}
+
+// The real scripts on the real screen. A batter whom the game does not list walks unseen, and the game ends by itself;
+// a damaged play-by-play ends in the finish too, by itself or when it is skipped.
+TEST_F(ViewerTest, ABroadcastComesToTheFinishWhateverItsReplaySays) {
+    ASSERT_TRUE(LiveMentEngine::sharedEngine()->loadScripts());
+    const std::string whole =
+        "START()\n"
+        "INN(1,U) BAT(11) C(1,0,0) C(1,1,0) HIT(CF,OF_HIT1,E) BRUN(1,F) H() RECORD(HIT)\n"
+        "BAT(11) C(0,1,0) STL() RUN(1,2,T) C(0,2,0) SO() RECORD(HIT,SO) C(0,0,1)\n"
+        "BAT(11) HIT(SS,IF_GRO,E) RUNOUT(0,1,T) RUN(2,3,F) C(0,0,2)\n"
+        "BAT(11) HIT(LF,OF_FLY,D) RUNOUT(0,1,A) RUN(3,4,T) SCORE(0,0,1) C(0,0,3)\n"
+        "INN(1,D) BAT(1) KEY() BSKILL(한_방) HIT(LF,OF_HR,X) BRUN(4,F) SCORE(1,1,1) H() RECORD(HR)\n"
+        "PITCNG(13) BAT(98) C(3,2,0) BB() BRUN(1,F) B()\n"
+        "BAT(1) HIT(SS,IF_GRO,E) ERR() E() BRUN(1,T) RUN(1,3,F) RUN(3,4,F) SCORE(1,2,2) C(0,0,0)\n"
+        "GAMEOVER()\n";
+    const auto live = [] { return KivScene::running()->getCurrentView()->getName() == "newLiveLayer"; };
+    const auto broadcast = [&](const std::string& replay) {
+        auto result = std::make_shared<GameResult>(game);
+        result->replayData = replay;
+        ctx.putPtr("gameResult", &result);
+        KivScene::running()->setView(ui()->getNode("newLiveLayer", &ctx));
+        for (int second = 0; second < 90 && live(); ++second) seconds(1);
+    };
+
+    broadcast(whole);
+    EXPECT_EQ(KivScene::running()->getCurrentView()->getName(), "gameFinish") << "without a skip";
+    Damage damage("a broadcast's replay");
+    for (int round = 0; round < 12; ++round) {
+        const auto [how, replay] = damage.next(whole, 1 + round % 3);
+        SCOPED_TRACE(fmt::format("seed {}, round {}: {}", damage.seed(), round, how));
+        broadcast(replay);
+        if (live()) bus()->publish(MsgId::kLiveStop);
+        seconds(1);
+        EXPECT_EQ(KivScene::running()->getCurrentView()->getName(), "gameFinish");
+        Popup::hideAll();
+        takeDiagnostics();
+    }
 }
 
 }  // namespace
