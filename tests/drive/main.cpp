@@ -35,6 +35,8 @@ struct Resumption {
 
 constexpr std::string_view kDiagnostic = "diagnostic: ";
 constexpr std::string_view kBadReply = "bad reply: ";
+// The tries that the way on after a fault may take.
+constexpr int kStepsHome = 150;
 
 std::vector<std::string> split(const std::string& text, const std::string& separator) {
     std::vector<std::string> parts;
@@ -160,7 +162,8 @@ private:
             }
         }
         session_.tolerate(std::string(kBadReply));
-        const std::string answer = play("home", 0);
+        // Where the way on is to play on, it may go through a game or two.
+        const std::string answer = play(fmt::format("home {}", kStepsHome), 0);
         if (answer == "ok") return 0;
         std::cerr << "no way on: " << answer << '\n' << play("dump", 0) << '\n';
         if (!settings_.session.shotFolder.empty()) play("look dead_end 0", 0);

@@ -43,7 +43,9 @@ public:
 
     void onEnter() override {
         ClanMatchController::onEnter();
-        if (isVersion2()) {
+        // The first generation's board is left by playing on; one without a team to send would hold the player for
+        // good, so its back key asks for the clan again.
+        if (isVersion2() || getInfo().myWaitTeams.empty()) {
             if (MenuBar* bar = MenuBar::sharedMenuBar()) bar->showBackButton();
         }
         showCompleteAchvs();

@@ -222,7 +222,8 @@ bool tapFirst(Session& session, const Screen& screen, const std::vector<std::str
 }
 
 // home [STEPS]: back to the main screen from wherever the game is, by back keys, the buttons that close or confirm a
-// popup, and the status bar's logo. Fails when that takes more than STEPS (60) tries.
+// popup, the status bar's logo, and where nothing else leads on the button that starts a game. Fails when that takes
+// more than STEPS (60) tries.
 void home(Session& session, Args& args) {
     const int limit = args.integerOr(60);
     std::map<std::string, int> taps;
@@ -255,11 +256,17 @@ void home(Session& session, Args& args) {
         // Odd tries press a button, even ones the back key, so that neither a dead key nor a dead button stops it.
         if (i % 2 == 1 || !popupOpen || !mayGoBack) {
             // A retry before anything else, so that an error popup is not taken for the way out of the game; then
-            // what closes, confirms or moves on, as through the greetings of a new team.
+            // what closes, confirms or moves on, as through the greetings of a new team; on odd tries last the start
+            // of a game, for a screen that is left only by playing on, as the board of a clan match.
             static const std::vector<std::string> kClosing = {"retry",   "agree",     "close",    "ok",   "cancel",
                                                               "confirm", "slot",      "select",   "skip", "proceed",
                                                               "next",    "logotouch", "guestbtn", "back", "no"};
-            if (tapFirst(session, screen, kClosing, taps)) {
+            static const std::vector<std::string> kClosingOrPlaying = [] {
+                std::vector<std::string> parts = kClosing;
+                parts.emplace_back("start");
+                return parts;
+            }();
+            if (tapFirst(session, screen, i % 2 == 1 ? kClosingOrPlaying : kClosing, taps)) {
                 touched();
                 continue;
             }
