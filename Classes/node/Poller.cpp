@@ -11,9 +11,6 @@ namespace {
 
 // Long enough for a retry, which is a delayed message, to arrive after its popup has closed.
 constexpr float kStrandedAfter = 0.25f;
-// The longest wait before asking again. The server names its delays in a few seconds; one out of all reason would
-// leave the player before a screen that neither goes on nor lets him leave. Asking early only hears "not yet" again.
-constexpr float kLongestWait = 10;
 
 }  // namespace
 

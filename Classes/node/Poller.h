@@ -15,6 +15,10 @@ public:
     // `stranded` is called when a request has been answered, the popups that it raised are closed again, and the owner
     // neither asked again nor left: what an error without a retry button comes to.
     static Poller* attach(Node* owner, CallFunc request, CallFunc stranded = {});
+    // The longest wait before asking again. The server names its delays in a few seconds; one out of all reason
+    // would leave the player before a screen that neither goes on nor lets him leave. Asking early only hears "not
+    // yet" again. Waits that keep their own timers hold to it too.
+    static constexpr float kLongestWait = 10;
     Poller(CallFunc request, CallFunc stranded);
 
     // 0 is the next frame; a longer wait than a few seconds is cut short.

@@ -12,6 +12,7 @@
 #include "model/TacticInfo.h"
 #include "model/Team.h"
 #include "model/live/GameResult.h"
+#include "node/Poller.h"
 #include "scene/MainScene.h"
 #include "util/ListUtils.h"
 #include "util/ViewUtils.h"
@@ -148,7 +149,7 @@ private:
         answered_ = true;
         const std::string state = reply["state"].asString();
         if (state == "PLAYING") {
-            pollPeriod_ = reply["refreshPeriod"].asInt();
+            pollPeriod_ = std::clamp(reply["refreshPeriod"].asInt(), 0, static_cast<int>(Poller::kLongestWait));
             lastPoll_ = now();
             polling_ = true;
         } else if (state == "FINISHED") {
@@ -157,6 +158,9 @@ private:
             NodeContext ctx;
             ctx.putPtr("gameResult", &gameResult);
             showView("liveRoster", &ctx);
+        } else {
+            // A state that leads nowhere would leave the choice locked for good.
+            processError(state, reply);
         }
     }
 

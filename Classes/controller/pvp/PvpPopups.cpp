@@ -149,9 +149,13 @@ void ChallengeLoadingController::proceed() {
 void ChallengeLoadingController::processLoadingComplete(const JSONNode& reply) {
     const std::string state = reply["state"].asString();
     if (state == "LOADING") {
-        scheduleOnce("loadingComplete", reply["refreshPeriod"].asFloat(), [this] { proceed(); });
+        const float delay = std::clamp(reply["refreshPeriod"].asFloat(), 0.f, Poller::kLongestWait);
+        scheduleOnce("loadingComplete", delay, [this] { proceed(); });
     } else if (state == "TACTIC") {
         Director::sharedDirector()->replaceScene(LiveScene::create(std::make_shared<TacticInfo>(reply["tacticInfo"])));
+    } else {
+        // A state that leads nowhere would hold the player here for good, since this screen cannot be left.
+        processError(state, reply);
     }
 }
 
