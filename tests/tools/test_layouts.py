@@ -4,7 +4,7 @@ import unittest
 from pathlib import Path
 from xml.etree import ElementTree
 
-from assetbuild import art
+from assetbuild import art, fonts
 from assetbuild.cache import Cache
 from assetbuild.errors import AssetError, AssetErrors
 from assetbuild.layout import documents
@@ -42,6 +42,16 @@ class LayoutsTest(unittest.TestCase):
             with self.subTest(attrs):
                 (node,) = self.build(f'<box name="a" w="200" h="100"><box {attrs}/></box>')
                 self.assertEqual(tuple(map(node.get, ("x", "y", "width", "height"))), expected)
+
+    def test_a_fitted_name_gets_its_whole_box(self):
+        for width, size in ((140, 22), (112, 17), (60, 20)):
+            with self.subTest(width=width, size=size):
+                root = self.build(f'<box name="a" w="300" h="60"><text w="{width}" value="$name" size="{size}" fit="true"/></box>')
+                scale = root.find("scaleNode")
+                blank = scale.find("multilineLabel").get("string").split("\\n")[1]
+                self.assertLessEqual(int(scale.get("width")), width)
+                self.assertGreater(int(scale.get("width")), width - fonts.text_width(" ", size, False) - 1)
+                self.assertEqual(int(scale.get("width")), int(fonts.text_width(blank, size, False)))
 
     def test_components_loops_and_slots_keep_their_own_variables(self):
         root = self.build(
