@@ -38,6 +38,8 @@ void SkillChangePopup::showTicketPage() {
     NodeContext ctx;
     ctx.putInt("listTag", kListTag);
     ctx.putHandler("cancelBtnHandler", {this, &SkillChangePopup::showCashPage});
+    // Its cancel button leads to the cash page, so leaving takes a button of its own.
+    ctx.putHandler("closeBtnHandler", {this, &Popup::onCloseClick});
     applyLayout("skillChangeConfirm_useItem", &ctx);
 
     auto* grid = findNode<GridLayer>(kListTag);
