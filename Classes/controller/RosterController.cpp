@@ -8,6 +8,7 @@
 #include "model/TeamRoster.h"
 #include "node/CardMode.h"
 #include "node/StatGraph.h"
+#include "util/Clamped.h"
 #include "util/RosterSlots.h"
 
 namespace dugout {
@@ -108,8 +109,9 @@ void RosterController::showAverages() {
     const StatType type = cardMode_ == CardMode::kDeck ? StatType::DECK : StatType::CURRENT;
     std::array<int, StatGraph::kStatCount> averages{};
     for (size_t i = 0; i < averages.size(); ++i) {
-        for (const auto& player : players) averages[i] += player->getStat(player->getCategoryStats()[i].member, type);
-        averages[i] /= static_cast<int>(players.size());
+        int64_t sum = 0;
+        for (const auto& player : players) sum += player->getStat(player->getCategoryStats()[i].member, type);
+        averages[i] = static_cast<int>(sum / std::ssize(players));
     }
     graph->setStats(averages);
 }

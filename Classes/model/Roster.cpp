@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/Parsing.h"
+#include "util/Clamped.h"
 
 namespace dugout {
 namespace {
@@ -97,9 +98,9 @@ bool isBadBullpen(const Player& player, const std::vector<int>& rpIds, const std
 }
 
 int sumOverall(const TeamPlayerList& players, StatType type) {
-    int sum = 0;
+    int64_t sum = 0;
     for (const auto& player : players) sum += player->getOverall(type);
-    return sum;
+    return clampedSum({sum});
 }
 
 }  // namespace dugout

@@ -101,9 +101,9 @@ PlayerState TeamPlayer::getState() const {
 }
 
 int TeamPlayer::getRemainBonusStat() const {
-    int remaining = lv - 1;
+    int64_t remaining = int64_t{lv} - 1;
     for (const StatField& stat : getCategoryStats()) remaining -= training.*stat.member;
-    return remaining;
+    return clampedSum({remaining});
 }
 
 bool TeamPlayer::isUpgradeEnabled() const {

@@ -7,6 +7,7 @@
 #include "kiv/util/KivUtils.h"
 #include "model/Player.h"
 #include "node/CardTurn.h"
+#include "util/Clamped.h"
 #include "util/PlayerUtils.h"
 
 namespace dugout {
@@ -18,7 +19,7 @@ constexpr float kFullBarRating = 110;
 
 void putSplitRatings(const Player& player, NodeContext& ctx, StatType type) {
     const auto put = [&](const char* key, int rating, int Stats::*stat) {
-        ctx.putIntAsStr(key, rating + player.getStatUp(stat, type));
+        ctx.putIntAsStr(key, clampedSum({rating, player.getStatUp(stat, type)}));
     };
     if (player.isFielder()) {
         put("contactR", player.contactR, &Stats::contact);

@@ -10,6 +10,7 @@
 #include "model/Player.h"
 #include "model/Team.h"
 #include "model/live/GameResult.h"
+#include "util/Clamped.h"
 #include "util/GameUtils.h"
 #include "util/PlayerUtils.h"
 #include "util/ViewUtils.h"
@@ -34,11 +35,13 @@ struct Decision {
 
 using Season = const PlayerSeasonRecord&;
 constexpr Decision kWin{&PlayerGameRecord::pitW,
-                        [](Season s) { return fmt::format("({}승 {}패)", s.pitW + 1, s.pitL); }};
+                        [](Season s) { return fmt::format("({}승 {}패)", int64_t{s.pitW} + 1, s.pitL); }};
 constexpr Decision kLoss{&PlayerGameRecord::pitL,
-                         [](Season s) { return fmt::format("({}승 {}패)", s.pitW, s.pitL + 1); }};
-constexpr Decision kSave{&PlayerGameRecord::pitS, [](Season s) { return fmt::format("({}세이브)", s.pitS + 1); }};
-constexpr Decision kHold{&PlayerGameRecord::pitH, [](Season s) { return fmt::format("({}홀드)", s.pitH + 1); }};
+                         [](Season s) { return fmt::format("({}승 {}패)", s.pitW, int64_t{s.pitL} + 1); }};
+constexpr Decision kSave{&PlayerGameRecord::pitS,
+                         [](Season s) { return fmt::format("({}세이브)", int64_t{s.pitS} + 1); }};
+constexpr Decision kHold{&PlayerGameRecord::pitH,
+                         [](Season s) { return fmt::format("({}홀드)", int64_t{s.pitH} + 1); }};
 
 struct Label {
     std::string text;

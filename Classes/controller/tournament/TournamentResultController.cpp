@@ -13,6 +13,7 @@
 #include "popup/CommonRecvRewardPopup.h"
 #include "popup/CompleteAchvPopup.h"
 #include "popup/YearSelectPopup.h"
+#include "util/Clamped.h"
 
 namespace dugout {
 namespace {
@@ -51,7 +52,7 @@ public:
     }
 
     static std::string recordOf(const Tournament& tm, int lastRoundNo) {
-        if (lastRoundNo == tm.maxRoundNo + 1) return "first";
+        if (lastRoundNo == int64_t{tm.maxRoundNo} + 1) return "first";
         if (lastRoundNo == tm.maxRoundNo) return "second";
         return std::to_string(tm.getMaxSlotNo(lastRoundNo));
     }

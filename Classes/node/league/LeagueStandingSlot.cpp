@@ -5,6 +5,7 @@
 #include "kiv/ui/NodeContext.h"
 #include "kiv/ui/UIManager.h"
 #include "model/league/League.h"
+#include "util/Clamped.h"
 
 namespace dugout {
 
@@ -31,7 +32,7 @@ void LeagueStandingSlot::refresh(bool rebuild) {
     ctx.putIntAsStr("loseCnt", team_->loseCnt);
     ctx.putInt("isMe", team_->ownTeam);
     ctx.putIntAsStr("rank", team_->prevRank);
-    const int decided = team_->winCnt + team_->loseCnt;
+    const int64_t decided = int64_t{team_->winCnt} + team_->loseCnt;
     ctx.putFormatStr("winRate", "%.3f", decided > 0 ? static_cast<double>(team_->winCnt) / decided : 0.0);
     const float behind = team_->gamesBehind;
     ctx.putFormatStr("diff", behind == std::floor(behind) ? "%.0f" : "%.1f", behind);

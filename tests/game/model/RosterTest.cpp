@@ -47,10 +47,11 @@ TEST_F(PlayerTest, RatingsAtTheEndOfTheRangeAddUpWithoutWrapping) {
                                 .set("upgradeStat", kMost)
                                 .set("deckBufStat", kMost)
                                 .set("seasonBufStat", kMost)
-                                .set("power trPower", kMost)
+                                .set("power trPower trContact", kMost)
                                 .text("feeling", "G1"));
     EXPECT_EQ(player.getOverallUp(StatType::CURRENT), kMost);
     EXPECT_EQ(player.getPower(StatType::NATIVE), kMost);
+    EXPECT_EQ(player.getRemainBonusStat(), std::numeric_limits<int>::min());
     EXPECT_EQ(player.getOverall(StatType::CURRENT), kMost);
     EXPECT_EQ(player.getPowerUp(StatType::CURRENT), kMost);
 }
