@@ -62,7 +62,8 @@ bool ChallengeController::init(NodeContext* ctx) {
 
 void ChallengeController::onViewChanged() {
     fillRanks(findNode(kRankContainerTag), gameInfo_->ranks, "challengeRankSlot");
-    fillRecentGames(findNode(kRecentGameListTag), gameInfo_->recentGames);
+    // The scroll view tags its content as its own, so the list is reached through the view.
+    fillRecentGames(findNode(kScrollNodeTag), gameInfo_->recentGames);
     showEntryPopups(this, "challengeRewardPopup_record", gameInfo_->prevRecord, gameInfo_->reward,
                     std::exchange(gameInfo_->autoLoaded, false), {this, [this](int step) {
                                                                       popupStep_ = step;

@@ -81,7 +81,8 @@ bool CompetitionController::init(NodeContext* ctx) {
 
 void CompetitionController::onViewChanged() {
     fillRanks(findNode(kRankContainerTag), gameInfo_->ranks, "competitionRankSlot");
-    fillRecentGames(findNode(kRecentGameListTag), gameInfo_->recentGames);
+    // The scroll view tags its content as its own, so the list is reached through the view.
+    fillRecentGames(findNode(kScrollNodeTag), gameInfo_->recentGames);
     showEntryPopups(this, "competitionRewardPopup_record", gameInfo_->rewardRecord, gameInfo_->reward,
                     std::exchange(gameInfo_->autoLoaded, false), {this, [this](int step) { popupStep_ = step; }});
 }
