@@ -113,6 +113,17 @@ TEST_F(LeagueTest, AGameIsPaidForWaitedForAndSentOnceEvenAcrossARestart) {
     EXPECT_GE(get("/roster")["leagueRecords"].items().size(), 10u);
 }
 
+// No screen asks for a new league by name; the request is answered as the current league is, and makes no second one.
+TEST_F(LeagueTest, ANewLeagueIsTheCurrentOne) {
+    EXPECT_EQ(send(POST, "/leagues/@new").code, "ALREADY_CREATING_LEAGUE");
+    advance(kMinute);
+    const Json created = post("/leagues/@new");
+    EXPECT_EQ(statusOf(created), "CREATED");
+    EXPECT_EQ(get(kLeague), created);
+    EXPECT_EQ(statusOf(proceed()), "READY");
+    EXPECT_EQ(statusOf(post("/leagues/@new")), "READY");
+}
+
 TEST_F(LeagueTest, RatesAreLedOnlyByRegularPlayers) {
     Json reply = start();
     for (int round = 0; round < 4; ++round) reply = play();
