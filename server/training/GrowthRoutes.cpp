@@ -43,7 +43,8 @@ Json upgrade(World& world, Team& me, const Request& request) {
     const auto& tuning = world.tuning<TrainingTuning>();
     const int playerId = request.integer("playerId");
     Player& player = rosterOf(world, me).player(playerId);
-    require(canUpgrade(world, player));
+    // A card that can grow no further, such as one upgraded to the end elsewhere meanwhile.
+    require(canUpgrade(world, player), "EXCEED_UPGRADE_LIMIT");
     if (request.flag("useTicket")) {
         takeItem(me, kUpgradeTicket);
     } else {

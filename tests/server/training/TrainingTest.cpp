@@ -213,7 +213,7 @@ TEST_F(TrainingTest, AnUpgradeIsPaidForWhetherOrNotItSucceeds) {
     EXPECT_EQ(before.cash - team().cash, get(path)["cash"].asInt());
 
     withTeam([&](World& world, Team& team) { rosterOf(world, team).player(batter).upgradeCnt = 5; });
-    EXPECT_EQ(send(POST, path, {{"useTicket", false}}).code, kInvalidParameter);
+    EXPECT_EQ(send(POST, path, {{"useTicket", false}}).code, "EXCEED_UPGRADE_LIMIT");
 }
 
 TEST_F(TrainingTest, ASkillIsChangedForATicketByItsNumberOrForCash) {
