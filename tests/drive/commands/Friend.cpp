@@ -7,6 +7,7 @@
 #include "server/platform/Identities.h"
 #include "server/rules/Owner.h"
 #include "server/rules/TeamMaker.h"
+#include "shell/desktop/DesktopShell.h"
 #include "tests/drive/commands/Given.h"
 
 namespace dugout::drive {
@@ -42,6 +43,11 @@ void addPlatformFriend(Session& session, Args& args) {
     });
 }
 
+// "given noSms": the device cannot send text messages.
+void withoutSms(Session& session, Args&) {
+    session.shell().outlets().sendSms = nullptr;
+}
+
 // "badge NAME N": the game counts N for the badge of that name, which its bubbles show.
 void expectBadge(Session& session, Args& args) {
     session.settle();
@@ -54,6 +60,7 @@ void expectBadge(Session& session, Args& args) {
 const Command kCommands[] = {
     {"given friends", addFriends},
     {"given platformFriend", addPlatformFriend},
+    {"given noSms", withoutSms},
     {"badge", expectBadge},
 };
 
