@@ -38,10 +38,13 @@ TEST_F(LeagueLoadingTest, HidesBothBarsAndAsksOnceAfterTheDelay) {
     settle();
     ASSERT_EQ(received.size(), 1U);
     EXPECT_EQ(received[0].path, "/korvath/api/leagues/@current");
-    // An answer that is no league leaves the wait where it is: nothing more is sent.
+    // A refusal without a retry ends the wait: once its popup is closed, it goes back to the main screen, without
+    // asking for the league again.
     Popup::hideAll();
     seconds(5);
-    EXPECT_EQ(received.size(), 1U);
+    settle();
+    ASSERT_EQ(received.size(), 2U);
+    EXPECT_EQ(received[1].path, "/korvath/api/main");
 }
 
 TEST_F(LeagueLoadingTest, ADelayOfNoneAsksOnTheNextFrameAndLeavingShowsTheBarsAgain) {
