@@ -34,6 +34,7 @@ constexpr int kTradeBtnTag = 20176;
 constexpr int kProbOverallContainerTag = 20177;
 constexpr int kProbSpecialContainerTag = 20178;
 constexpr int kYearMenuTag = 20179;
+constexpr int kEmptyTag = 20181;
 constexpr int kRowPriority = -127;
 constexpr size_t kMaxSelected = 4;
 constexpr size_t kMinSelected = 2;
@@ -256,6 +257,7 @@ bool TradeController::init(NodeContext* ctx) {
                                        }});
     ctx->putBool("cashBtnSelected", option_->useCash);
     ctx->putInt("yearMenuTag", kYearMenuTag);
+    ctx->putInt("emptyTag", kEmptyTag);
     ctx->putHandler("yearBtnHandler", {this, &TradeController::onYearClick});
     ctx->putInt("probOverallContainerTag", kProbOverallContainerTag);
     ctx->putInt("probSpecialContainerTag", kProbSpecialContainerTag);
@@ -348,14 +350,17 @@ void TradeController::refresh() {
     if (!grid) return;
     grid->removeAllChildren();
     int position = 0;
+    bool empty = true;
     for (const auto& player : candidates_) {
         ++position;
         if (std::find(selected_.begin(), selected_.end(), player) != selected_.end()) continue;
         if (!option_->filter->check(*player, nativeOverall(*player))) continue;
         TradeListRow::create(position, player, {this, &TradeController::onRowClick})->addTo(*grid);
+        empty = false;
     }
     grid->refresh();
     list->reset();
+    setNodeVisible(kEmptyTag, empty);
 }
 
 void TradeController::onHeaderClick(Node* sender) {
