@@ -30,6 +30,7 @@ constexpr int kRightPanelContainerTag = 20395;
 constexpr int kStartBtnTag = 20396;
 constexpr int kPriceLabel1Tag = 20397;
 constexpr int kPriceLabel2Tag = 20398;
+constexpr int kEmptyTag = 20407;
 constexpr int kTouchPriority = -127;
 constexpr int kSecondsPerHour = 3600;
 
@@ -94,6 +95,7 @@ bool TrainingListController::init(NodeContext* ctx) {
     if (const int playerId = ctx->getInt("playerId"); playerId != 0) selected_ = info_->roster->getPlayer(playerId);
 
     ctx->putInt("listTag", kListTag);
+    ctx->putInt("emptyTag", kEmptyTag);
     ctx->putInt("rightPanelContainerTag", kRightPanelContainerTag);
     ctx->putHandler("startBtnHandler", {this, &TrainingListController::onStartBtnClick});
     ctx->putInt("startBtnTag", kStartBtnTag);
@@ -142,6 +144,8 @@ void TrainingListController::refresh(bool keep) {
     }
     setRows(list, rows);
     if (keep) position.restore(list);
+    // A filter may leave nobody.
+    setNodeVisible(kEmptyTag, rows.empty());
 }
 
 void TrainingListController::refreshRightPanel() {
