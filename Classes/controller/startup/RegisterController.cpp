@@ -5,6 +5,7 @@
 #include "controller/startup/Welcome.h"
 #include "core/GameConstant.h"
 #include "core/GameContext.h"
+#include "engine/file/JSONNode.h"
 #include "engine/scene/Director.h"
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/Analytics.h"
@@ -63,8 +64,12 @@ private:
     }
 
     void processCorePlayers(const JSONNode& data) {
+        const auto list = std::make_shared<CorePlayerList>(data);
+        // An offer with no one to choose would leave the choice that follows without a way on: it is a bad reply,
+        // and the club may be chosen again.
+        if (list->fielders.empty() || list->pitchers.empty()) throw JSONError("no core players on offer");
         NodeContext ctx;
-        ctx.putSmartPtr("list", std::make_shared<CorePlayerList>(data));
+        ctx.putSmartPtr("list", list);
         if (const auto constants = data.findFilled("constants")) GameConstant::init(*constants);
         showView("playerSelect", &ctx);
     }
