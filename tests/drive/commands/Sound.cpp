@@ -257,13 +257,15 @@ void home(Session& session, Args& args) {
         if (i % 2 == 1 || !popupOpen || !mayGoBack) {
             // A retry before anything else, so that an error popup is not taken for the way out of the game; then
             // what closes, confirms or moves on, as through the greetings of a new team; on odd tries last the start
-            // of a game, for a screen that is left only by playing on, as the board of a clan match.
+            // of a game and a choice, for a screen that is left only by playing on, as the board of a clan match or a
+            // key player's choice.
             static const std::vector<std::string> kClosing = {"retry",   "agree",     "close",    "ok",   "cancel",
                                                               "confirm", "slot",      "select",   "skip", "proceed",
                                                               "next",    "logotouch", "guestbtn", "back", "no"};
             static const std::vector<std::string> kClosingOrPlaying = [] {
                 std::vector<std::string> parts = kClosing;
                 parts.emplace_back("start");
+                parts.emplace_back("touchhandler");
                 return parts;
             }();
             if (tapFirst(session, screen, i % 2 == 1 ? kClosingOrPlaying : kClosing, taps)) {
