@@ -248,7 +248,8 @@ void ScoutingReportController::updateInfoBox(const SrPlayer* srPlayer) {
     Node* container = findNode(kInfoBoxContainerTag);
     selected_ = srPlayer;
     if (!srPlayer) {
-        fillContainer(container, "scoutReportInfoBox_empty");
+        // With nobody left in the report there is nothing to choose, and the box says that instead.
+        fillContainer(container, report_->players.empty() ? "scoutReportInfoBox_none" : "scoutReportInfoBox_empty");
         return;
     }
     NodeContext ctx;
