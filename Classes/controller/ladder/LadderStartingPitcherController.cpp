@@ -4,6 +4,7 @@
 #include "model/LadderMatchInfo.h"
 #include "model/Team.h"
 #include "model/TeamRoster.h"
+#include "util/Clamped.h"
 
 namespace dugout {
 namespace {
@@ -28,8 +29,9 @@ bool LadderStartingPitcherController::init(NodeContext* ctx) {
     putMatchTeams(*ctx, *info_);
     ctx->putPtr("homePitcher", info_->homeRoster->getStartingPitcher().get());
     ctx->putPtr("awayPitcher", info_->awayRoster->getStartingPitcher().get());
-    ctx->putInt("spNo", info_->spNo + 1);
-    ctx->putIntAsStr("spNoStr", info_->spNo + 1);
+    const int spNo = clampedSum({info_->spNo, 1});
+    ctx->putInt("spNo", spNo);
+    ctx->putIntAsStr("spNoStr", spNo);
     if (info_->gameType == "LADDER") ctx->putInt("isPointVisible", 1);
     ctx->putCallFunc("finishedCall", {this, &LadderStartingPitcherController::onFinished});
     blockBack();
