@@ -107,11 +107,12 @@ void TournamentApplyPopup::processApply(const JSONNode& reply) {
     }
 }
 
-// A wait that outlasts the application phase ends as a full one does; asking again would only hear the same.
+// A wait that outlasts the application phase ends as a full one does; asking again would only hear the same. So does
+// any other refusal, whose popup the server client shows: a retry would ask for the same refusal until the game quits.
 bool TournamentApplyPopup::processError(const std::string& resultCode, const JSONNode&) {
-    if (resultCode != "EXCEED_TOURNAMENT_TEAM_LIMIT" && resultCode != "NOT_TOURNAMENT_APPLY_TIME") return false;
     poller_->stop();
     hide();
+    if (resultCode != "EXCEED_TOURNAMENT_TEAM_LIMIT" && resultCode != "NOT_TOURNAMENT_APPLY_TIME") return false;
     showApplyFinished();
     return true;
 }
