@@ -69,9 +69,11 @@ ClanController::State::State(const char* type, Show show) {
     states().emplace(type, show);
 }
 
-void ClanController::changeView(const JSONNode& reply, bool async, bool showAni) {
+bool ClanController::changeView(const JSONNode& reply, bool async, bool showAni) {
     const auto found = states().find(reply.getString("type"));
-    if (found != states().end()) found->second(reply, async, showAni);
+    if (found == states().end()) return false;
+    found->second(reply, async, showAni);
+    return true;
 }
 
 void ClanController::showClanView(const std::string& view, NodeContext ctx, bool async) {

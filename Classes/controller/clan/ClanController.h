@@ -26,9 +26,9 @@ public:
         State(const char* type, Show show);
     };
 
-    // A reply of an unknown "type" leaves the screen as it is. `async` builds the view over several frames, and
-    // `showAni` is true on the way back from a clan game.
-    static void changeView(const JSONNode& reply, bool async, bool showAni);
+    // A reply of an unknown "type" leaves the screen as it is, and gives false. `async` builds the view over several
+    // frames, and `showAni` is true on the way back from a clan game.
+    static bool changeView(const JSONNode& reply, bool async, bool showAni);
     // The view of the clan match for this state of it.
     static void changeView(const std::shared_ptr<ClanPlayInfo>& info, bool async, bool showAni);
     // The main screen's entry.
@@ -41,7 +41,11 @@ protected:
     // Asks for the clan area again and goes where the server says.
     void getClan();
     virtual void processClan(const JSONNode& reply) { changeView(reply, true, false); }
-    void processCommonInfo(const JSONNode& reply) { changeView(reply, true, false); }
+    // The answer to an action: one that leads to no screen, as a damaged one, leaves the server's state unknown, so
+    // the clan area is asked for again.
+    void processCommonInfo(const JSONNode& reply) {
+        if (!changeView(reply, true, false)) getClan();
+    }
 
     void onRosterBtnClick();
     // Closes the popup on top and asks for the clan area: the OK of alerts that end a clan action.
