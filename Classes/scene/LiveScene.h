@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/render/Texture.h"
 #include "kiv/scene/KivScene.h"
 
 namespace dugout {
@@ -27,6 +29,9 @@ public:
 
 private:
     bool initWithView(const std::string& definition, NodeContext& ctx);
+
+    // Kept for as long as the game shows.
+    std::vector<Ref<Texture>> photos_;
 };
 
 }  // namespace dugout

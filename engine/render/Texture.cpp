@@ -76,6 +76,14 @@ void Texture::generateMipmap() {
     if (Renderer::get().isDrawing()) glName();
 }
 
+void Texture::decodeAhead() {
+    if (Renderer::get().isDrawing()) {
+        glName();
+    } else if (contextId_ != Renderer::get().contextId() && !decoded_) {
+        decoded_ = decode();
+    }
+}
+
 unsigned Texture::glName() {
     if (contextId_ != Renderer::get().contextId()) upload();
     if (wantsMipmaps_ && !mipmapsBuilt_ && name_ != 0) buildMipmaps();
@@ -86,7 +94,7 @@ void Texture::upload() {
     contextId_ = Renderer::get().contextId();
     name_ = 0;
     mipmapsBuilt_ = false;
-    std::optional<Image> image = decode();
+    std::optional<Image> image = decoded_ ? std::exchange(decoded_, std::nullopt) : decode();
     if (!image) return;
 
     glGenTextures(1, &name_);

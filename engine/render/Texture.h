@@ -22,6 +22,9 @@ public:
     const std::string& getPath() const { return path_; }
     // Keeps the image smooth when it is drawn much smaller than it is.
     void generateMipmap();
+    // Decodes the file now, so that the frame that first draws the texture need not: with GL it is sent at once,
+    // without the pixels wait in memory.
+    void decodeAhead();
     bool hasMipmaps() const { return wantsMipmaps_; }
 
     // The rest needs the GL context. The name is 0 when the file turns out to be damaged.
@@ -42,6 +45,8 @@ private:
 
     std::string path_;
     Size size_;
+    // Decoded ahead of the upload.
+    std::optional<Image> decoded_;
     unsigned name_ = 0;
     int contextId_ = 0;
     bool opaque_ = false;

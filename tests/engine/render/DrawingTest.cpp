@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <random>
 
 #include "engine/node/LabelBMFont.h"
@@ -6,6 +7,7 @@
 #include "engine/node/LayerColor.h"
 #include "engine/node/Sprite.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/Texture.h"
 #include "tests/support/engine/PixelTest.h"
 
 namespace dugout {
@@ -63,6 +65,18 @@ TEST_F(DrawingTest, BlendsTranslucentPicturesInsideBlackBorders) {
     EXPECT_EQ(pixel(160, 100), kBlue);
     EXPECT_NEAR(pixel(170, 10).r, 128, 1);
     EXPECT_NEAR(pixel(170, 10).b, 127, 1);
+}
+
+TEST_F(DrawingTest, APictureDecodedAheadIsDrawnFromMemory) {
+    const std::string path = save({1, 1, {kGreen}});
+    Texture* texture = TextureCache::sharedTextureCache()->addImage(path);
+    ASSERT_NE(texture, nullptr);
+    texture->decodeAhead();
+    std::filesystem::remove(path);
+    addAt(Sprite::create(path), {})->setScale(20);
+    shoot();
+    EXPECT_EQ(pixel(10, 10), kGreen);
+    EXPECT_TRUE(takeDiagnostics().empty());
 }
 
 TEST_F(DrawingTest, ClipsNestAndCull) {
