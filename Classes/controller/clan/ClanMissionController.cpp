@@ -15,6 +15,7 @@
 #include "model/clan/ClanMission.h"
 #include "model/clan/ClanRecords.h"
 #include "popup/CommonRecvRewardPopup.h"
+#include "util/Clamped.h"
 
 namespace dugout {
 namespace {
@@ -186,7 +187,7 @@ void ClanMissionProgressController::setContextForProgress(NodeContext& ctx, cons
         ctx.putInt("isTeamMissionComplete", 1);
         return;
     }
-    int total = 0;
+    int64_t total = 0;
     int done = 0;
     for (const auto& team : info.clanTeams) {
         const int count = countOf(mission, *team);
@@ -196,7 +197,7 @@ void ClanMissionProgressController::setContextForProgress(NodeContext& ctx, cons
     if (total >= mission.clanGoalCnt) {
         ctx.putInt("isClanMissionComplete", 1);
     } else {
-        ctx.putIntAsStr("clanCurr", total);
+        ctx.putIntAsStr("clanCurr", clampedSum({total}));
         ctx.putIntAsStr("clanGoal", mission.clanGoalCnt);
         ctx.putFloat("clanMissionRatio", mission.clanGoalCnt == 0
                                              ? 0.0f

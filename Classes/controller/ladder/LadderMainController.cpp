@@ -1,5 +1,7 @@
 #include "controller/ladder/LadderMainController.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "api/GameApi.h"
@@ -301,7 +303,9 @@ std::string ladderRemainingText(int64_t remainingMs) {
 LadderGraphScale::LadderGraphScale(const std::vector<std::pair<std::string, int>>& logs) {
     for (const auto& [day, point] : logs) {
         if (point <= 0) continue;
-        const int base = point / kPointStep * kPointStep;
+        // A point beyond any season's reach, from a damaged reply, is drawn at the top of the reachable.
+        constexpr int kHighestPoint = 1'000'000'000;
+        const int base = std::min(point, kHighestPoint) / kPointStep * kPointStep;
         if (top < base + kPointStep) {
             top = base + kPointStep;
             bottom = base - 1000;

@@ -142,7 +142,7 @@ private:
         const GameResultTeamSet& side = result_.getSide(home);
         NodeContext ctx;
         ctx.putInt("point", side.point);
-        ctx.putInt("toPoint", side.point + side.pointDelta);
+        ctx.putInt("toPoint", clampedSum({side.point, side.pointDelta}));
         ctx.putIntAsStr("delta", side.pointDelta);
         ctx.putInt("dir", (side.pointDelta > 0) - (side.pointDelta < 0));
         addView(NodeUtils::findNode(view_, home ? kHomePointTag : kAwayPointTag), "ladderPoint", &ctx);

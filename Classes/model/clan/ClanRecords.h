@@ -8,6 +8,7 @@
 
 #include "engine/base/Geometry.h"
 #include "model/friend/FriendTeam.h"
+#include "util/Clamped.h"
 
 // What the clan screens are built from. Each record is read from a node of a reply.
 namespace dugout {
@@ -53,7 +54,7 @@ using StadiumList = std::vector<std::shared_ptr<Stadium>>;
 struct ClanTeam {
     explicit ClanTeam(const JSONNode& node);
 
-    int getGameCnt() const { return winCnt + drawCnt + loseCnt; }
+    int getGameCnt() const { return clampedSum({winCnt, drawCnt, loseCnt}); }
 
     int teamId;
     std::string date;  // Of joining.

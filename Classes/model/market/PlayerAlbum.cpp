@@ -20,13 +20,13 @@ int typeRank(const Player& player) {
 }
 
 bool playerOrder(const std::shared_ptr<PlayerAlbumItem>& a, const std::shared_ptr<PlayerAlbumItem>& b) {
-    return std::make_tuple(-nativeOverall(*a), std::cref(a->name), a->personId, typeRank(*a), a->playerId) <
-           std::make_tuple(-nativeOverall(*b), std::cref(b->name), b->personId, typeRank(*b), b->playerId);
+    return std::make_tuple(-int64_t{nativeOverall(*a)}, std::cref(a->name), a->personId, typeRank(*a), a->playerId) <
+           std::make_tuple(-int64_t{nativeOverall(*b)}, std::cref(b->name), b->personId, typeRank(*b), b->playerId);
 }
 
 bool monsterOrder(const std::shared_ptr<PlayerAlbumItem>& a, const std::shared_ptr<PlayerAlbumItem>& b) {
-    return std::make_tuple(!a->isFielder(), -nativeOverall(*a), std::cref(a->name), a->playerId) <
-           std::make_tuple(!b->isFielder(), -nativeOverall(*b), std::cref(b->name), b->playerId);
+    return std::make_tuple(!a->isFielder(), -int64_t{nativeOverall(*a)}, std::cref(a->name), a->playerId) <
+           std::make_tuple(!b->isFielder(), -int64_t{nativeOverall(*b)}, std::cref(b->name), b->playerId);
 }
 
 std::string dateOf(const JSONNode& node) {
