@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "util/Clamped.h"
+
 namespace dugout {
 
 class JSONNode;
@@ -114,7 +116,9 @@ struct TeamColorFeedData : FeedData {
     explicit TeamColorFeedData(const JSONNode& node);
 
     // The five settings as the digits of one number.
-    int getReplyNo() const { return bat * 10000 + bunt * 1000 + run * 100 + sp * 10 + rp; }
+    int getReplyNo() const {
+        return clampedSum({int64_t{bat} * 10000, int64_t{bunt} * 1000, int64_t{run} * 100, int64_t{sp} * 10, rp});
+    }
 
     int bat, bunt, run, sp, rp;
 };
