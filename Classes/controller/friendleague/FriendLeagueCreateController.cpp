@@ -9,6 +9,7 @@
 #include "kiv/util/KivUtils.h"
 #include "model/Team.h"
 #include "model/friendleague/FriendLeague.h"
+#include "util/Clamped.h"
 #include "util/ListUtils.h"
 
 namespace dugout {
@@ -109,7 +110,8 @@ private:
             ++number;
             ctx.putStr(KivUtils::format("typeCode%d", number), each->typeCode);
             ctx.putStr(KivUtils::format("typeName%d", number), each->name);
-            ctx.putStr(KivUtils::format("cost%d", number), KivUtils::addCommas(each->sponsorAp + each->joinAp));
+            ctx.putStr(KivUtils::format("cost%d", number),
+                       KivUtils::addCommas(clampedSum({each->sponsorAp, each->joinAp})));
             ctx.putBool(KivUtils::format("type%dSelected", number), each->typeCode == selectedTypeCode_);
         }
         ctx.putInt("typeCnt", number);

@@ -12,6 +12,7 @@
 #include "model/TeamPlayer.h"
 #include "node/WidgetSupport.h"
 #include "popup/TutorialPopup.h"
+#include "util/Clamped.h"
 
 namespace dugout {
 namespace {
@@ -65,11 +66,11 @@ int Stats::*TrStatSlot::member() const {
 }
 
 int TrStatSlot::getStat() const {
-    return player_->base.*member() + getTrStat();
+    return clampedSum({player_->base.*member(), getTrStat()});
 }
 
 int TrStatSlot::getTrStat() const {
-    return player_->training.*member() + player_->instruction.*member() + player_->upgradeStat;
+    return clampedSum({player_->training.*member(), player_->instruction.*member(), player_->upgradeStat});
 }
 
 float TrStatSlot::getStatWidthRatio(int value) {
