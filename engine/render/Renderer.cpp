@@ -336,6 +336,10 @@ bool Renderer::bindCanvas() {
             glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
             return false;
         }
+        // A software driver makes its code for clearing part of a picture when first asked, which takes milliseconds:
+        // here, rather than in the first frame that changes only a little.
+        clearToOpaqueBlack({0, 0, 1, 1}, ColorMask::All, true);
+        clearToOpaqueBlack({0, 0, 1, 1}, ColorMask::AlphaOnly, false);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer);
     return true;
