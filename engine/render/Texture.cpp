@@ -45,8 +45,8 @@ Color4 between(Color4 from, Color4 to) {
     return {between(from.r, to.r), between(from.g, to.g), between(from.b, to.b), between(from.a, to.a)};
 }
 
-// The next smaller level of a mipmap whose sides are powers of two, each pixel filtered from a block of two by two
-// the way GL makes the levels itself.
+// The next smaller level of a mipmap, each pixel filtered from a block of two by two the way GL makes the levels
+// itself. Sides round down, so an odd last row or column is left out.
 Image halved(const Image& image) {
     Image half{std::max(image.width / 2, 1), std::max(image.height / 2, 1)};
     half.pixels.resize(static_cast<size_t>(half.width) * half.height);
@@ -124,9 +124,10 @@ void Texture::send(Image image) {
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.empty() ? nullptr : image.pixels.data());
-    if (!wantsMipmaps_ || image.pixels.empty() || !sidesArePowersOfTwo(size_)) return;
+    if (!wantsMipmaps_ || image.pixels.empty() || !canHaveMipmaps(size_)) return;
 
-    // Made here rather than by GL: a software driver first compiles shaders for that, which stalls the view it is for.
+    // Made here rather than by GL: a software driver first compiles shaders for that, which stalls the view it is for
+    // by a tenth of a second.
     for (int level = 1; image.width > 1 || image.height > 1; ++level) {
         image = halved(image);
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -137,7 +138,7 @@ void Texture::send(Image image) {
 }
 
 void Texture::buildMipmaps() {
-    if (canHaveMipmaps(size_) && !path_.empty() && sidesArePowersOfTwo(size_)) {
+    if (canHaveMipmaps(size_) && !path_.empty()) {
         if (std::optional<Image> image = decode()) send(std::move(*image));
     }
     if (std::exchange(mipmapsBuilt_, true) || !canHaveMipmaps(size_)) return;
