@@ -39,6 +39,10 @@ public:
     void onEnter() override {
         KivController::onEnter();
         Analytics::setScene("logo");
+        // While the logo stands still, rather than as the title is built.
+        NodeContext title;
+        title.putInt("timeZone", GameContext::getInstance()->getTimeZone());
+        UIManager::sharedManager()->decodeImagesAhead("titleLoading", &title);
     }
 };
 

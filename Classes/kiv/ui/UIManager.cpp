@@ -1,5 +1,7 @@
 #include "kiv/ui/UIManager.h"
 
+#include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -8,8 +10,10 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/file/FileUtils.h"
 #include "engine/file/JSONNode.h"
+#include "engine/render/Texture.h"
 #include "kiv/action/ActionSet.h"
 #include "kiv/controller/KivController.h"
+#include "kiv/ui/ControlElements.h"
 #include "kiv/ui/ViewBuilder.h"
 #include "kiv/util/AssertionBox.h"
 
@@ -251,6 +255,29 @@ Node* UIManager::getNode(const std::string& name, NodeContext* ctx, Node* parent
     if (!definition) return nullptr;
     NodeContext empty;
     return build(*definition, *definition->element, ctx ? ctx : &empty, nullptr, parent);
+}
+
+void UIManager::decodeImagesAhead(const std::string& name, NodeContext* ctx) {
+    const auto definition = findDefinition(name);
+    if (!definition) return;
+    const std::function<bool(const Element&)> showsImage = [&showsImage](const Element& element) {
+        return element.tag == "image" || std::ranges::any_of(element.children, showsImage);
+    };
+    const std::function<void(const Element&)> visit = [&](const Element& element) {
+        const std::string* file = element.tag == "image" ? element.attribute("filename") : nullptr;
+        // Those named by a value of the context are known only when the view is built.
+        if (file && !file->empty() && !file->starts_with('$')) {
+            const std::string path = AppContext::sharedContext()->findResFile("image/" + *file);
+            if (Texture* texture = TextureCache::sharedTextureCache()->addImage(path)) texture->decodeAhead();
+        }
+        const Element* branch = &element;
+        if (const ControlFactory choose = findControlFactory(element.tag); choose && ctx) {
+            if (!showsImage(element)) return;
+            branch = choose({element, ctx});
+        }
+        if (branch) std::ranges::for_each(branch->children, visit);
+    };
+    visit(*definition->element);
 }
 
 void UIManager::apply(Node* target, const std::string& name, NodeContext* ctx, Node* parent) {

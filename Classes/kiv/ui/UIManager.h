@@ -68,6 +68,9 @@ public:
     void apply(Node* target, const std::string& name, NodeContext* ctx = nullptr, Node* parent = nullptr);
     // Builds only the definition's direct child of that name.
     Node* getNodeFromParent(const std::string& name, const std::string& childName, NodeContext* ctx = nullptr);
+    // Decodes now the pictures that the definition's `image` elements name, so that its build need not: for the view
+    // that follows one that shows a while. With a context, only those of the cases that it chooses.
+    void decodeImagesAhead(const std::string& name, NodeContext* ctx = nullptr);
     // Loads the definition's optional atlases first, one a frame, with the game busy meanwhile.
     void getNodeAsync(const std::string& name, NodeCallback callback, std::shared_ptr<NodeContext> ctx = nullptr,
                       Node* parent = nullptr);
