@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <GLES2/gl2.h>
 
@@ -64,9 +65,16 @@ Image halved(const Image& image) {
     return half;
 }
 
+// Decoded while nothing was drawn, and not sent since.
+std::vector<Texture*>& waitingToBeSent() {
+    static auto* textures = new std::vector<Texture*>;
+    return *textures;
+}
+
 }  // namespace
 
 Texture::~Texture() {
+    std::erase(waitingToBeSent(), this);
     Renderer& renderer = Renderer::get();
     if (name_ != 0 && contextId_ == renderer.contextId()) renderer.discardTexture(name_);
 }
@@ -81,7 +89,12 @@ void Texture::decodeAhead() {
         glName();
     } else if (contextId_ != Renderer::get().contextId() && !decoded_) {
         decoded_ = decode();
+        if (decoded_) waitingToBeSent().push_back(this);
     }
+}
+
+void Texture::sendDecodedAhead() {
+    for (Texture* texture : std::exchange(waitingToBeSent(), {})) texture->glName();
 }
 
 unsigned Texture::glName() {

@@ -23,8 +23,10 @@ public:
     // Keeps the image smooth when it is drawn much smaller than it is.
     void generateMipmap();
     // Decodes the file now, so that the frame that first draws the texture need not: with GL it is sent at once,
-    // without the pixels wait in memory.
+    // without the pixels wait in memory until `sendDecodedAhead`.
     void decodeAhead();
+    // Sends the textures decoded ahead while the renderer was not drawing. For the host to call once it draws.
+    static void sendDecodedAhead();
     bool hasMipmaps() const { return wantsMipmaps_; }
 
     // The rest needs the GL context. The name is 0 when the file turns out to be damaged.

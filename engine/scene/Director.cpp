@@ -8,6 +8,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/node/LabelTTF.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
 
 namespace dugout {
@@ -80,6 +81,7 @@ void Director::mainLoop() {
 }
 
 void Director::drawScene() {
+    if (Renderer::get().isDrawing()) Texture::sendDecodedAhead();
     Renderer::get().beginFrame(viewport_);
     if (running_) running_->visit();
     if (overlay_) overlay_->visit();
