@@ -132,6 +132,8 @@ Run::FrameTimes Run::drawFrames(const std::function<void(int)>& before) {
         if (before) before(std::max(i, 0));
         if (i < 0) {
             session_->frame();
+            // Nothing of it may be left to draw in the first frame timed.
+            renderer.finish();
             continue;
         }
         IOSHttpClient::waitForTransfers(kTransferLimit);
@@ -141,6 +143,8 @@ Run::FrameTimes Run::drawFrames(const std::function<void(int)>& before) {
         renderer.finish();
         times.wallMs.push_back(wallNowMs() - wall);
         times.cpuMs.push_back(cpuNowMs() - cpu);
+        const Size window = Director::sharedDirector()->viewport().getFrameSize();
+        times.layers.push_back(renderer.stats().pixels / (window.width * window.height));
     }
     renderer.setDrawing(wasDrawing);
     return times;
@@ -167,6 +171,7 @@ ScreenProbe::ScreenProbe(const std::string& screen, std::vector<std::string> ste
           getrusage(RUSAGE_SELF, &usage);
           run.report("frame_p99_ms." + screen, percentile(times.wallMs, 0.99), "ms");
           run.report("frame_cpu_p99_ms." + screen, percentile(times.cpuMs, 0.99), "ms");
+          run.report("frame_layers_p99." + screen, percentile(times.layers, 0.99), "windows");
           run.report("view_build_max_ms." + screen, buildMs, "ms");
           run.report("rss_peak_mb." + screen, static_cast<double>(usage.ru_maxrss) / 1024, "MB");
       }) {}

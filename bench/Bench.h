@@ -43,6 +43,8 @@ public:
         std::vector<double> wallMs;
         // Of this thread alone.
         std::vector<double> cpuMs;
+        // The pixels painted, in windows: how many times over the frame was painted where it changed.
+        std::vector<double> layers;
     };
     // Draws `frames()` frames of the game as it stands, each after `before(i)` when given, after a few untimed ones
     // that send the textures to GL.

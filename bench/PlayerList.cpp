@@ -65,6 +65,7 @@ const Probe kPlayerListScroll("playerListScroll", [](Run& run) {
     run.report("player_list200_frame_p99_ms", p99, "ms");
     run.report("player_list200_frame_p99_fills", p99 / run.fillMs(), "x");
     run.report("player_list200_frame_cpu_p99_ms", percentile(times.cpuMs, 0.99), "ms");
+    run.report("player_list200_frame_layers", percentile(times.layers, 0.5), "windows");
 });
 
 }  // namespace

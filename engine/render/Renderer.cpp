@@ -207,6 +207,7 @@ void Renderer::resetContext() {
     buffers_ = {};
     batchCount_ = drawnCount_ = shownCount_ = 0;
     canvas_ = {};
+    keptSize_ = {};
     redrawAll_ = true;
     discardedTextures_.clear();
 }
@@ -278,8 +279,9 @@ void Renderer::endFrame() {
         // A compositor would show the desktop through whatever masks have left in the alpha channel.
         if (alphaWritten_) clearToOpaqueBlack(window, ColorMask::AlphaOnly, false);
     } else {
-        onCanvas = bindCanvas();
-        const std::vector<Rect> areas = onCanvas && !redrawAll_ ? damage() : std::vector{window};
+        const bool kept = bindTarget();
+        onCanvas = kept && !screenKept_;
+        const std::vector<Rect> areas = kept && !redrawAll_ ? damage() : std::vector{window};
         if (!areas.empty()) sendVertices(batches);
         for (const Rect& area : areas) {
             clearToOpaqueBlack(area, ColorMask::All, true);
@@ -296,6 +298,12 @@ void Renderer::endFrame() {
     drawnCount_ = 0;
     glDeleteTextures(static_cast<int>(discardedTextures_.size()), discardedTextures_.data());
     discardedTextures_.clear();
+}
+
+bool Renderer::bindTarget() {
+    if (!screenKept_) return bindCanvas();
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    return std::exchange(keptSize_, frame_) == frame_;
 }
 
 bool Renderer::bindCanvas() {
@@ -425,6 +433,7 @@ void Renderer::present() {
     pointAttributesAt(0);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     ++stats_.drawCalls;
+    stats_.pixels += static_cast<double>(window.width) * window.height;
     // The canvas is drawn into next; it must not stay bound where a program could read it.
     glBindTexture(GL_TEXTURE_2D, 0);
     applied_.reset();
@@ -590,7 +599,7 @@ void Renderer::flush() {
     const Rect window{0, 0, frame_.width, frame_.height};
     if (!flushedEarly_) {
         flushedEarly_ = true;
-        onCanvas_ = bindCanvas();
+        onCanvas_ = bindTarget() && !screenKept_;
         clearToOpaqueBlack(window, ColorMask::All, true);
     }
     const std::span<const Batch> batches(batches_.data() + drawnCount_, batchCount_ - drawnCount_);
@@ -617,6 +626,10 @@ void Renderer::drawBatches(std::span<const Batch> batches, const Rect& area) {
             pointAttributesAt(first);
             glDrawElements(GL_TRIANGLES, static_cast<int>(batch.quads() * 6), GL_UNSIGNED_SHORT, nullptr);
             ++stats_.drawCalls;
+            for (const Rect& reach : batch.reaches) {
+                const Rect painted = reach.intersection(state.scissor);
+                stats_.pixels += static_cast<double>(painted.width) * painted.height;
+            }
         }
         first += batch.vertices.size();
     }

@@ -38,9 +38,9 @@ Color4 premultiplied(Color3 color, uint8_t opacity);
 // Bottom left, bottom right, top right, top left. Texture coordinates count from the image's top left.
 Quad makeQuad(const Rect& rect, Color4 color, const Rect& texCoords = {});
 
-// Turns the visit of the scene graph into batched GL calls. A frame is composed in a picture of its own, which is
-// then copied to the screen: only where its quads differ from those of the frame before are they drawn again, so
-// that a still screen costs little more than the copy.
+// Turns the visit of the scene graph into batched GL calls. Only where a frame's quads differ from those of the frame
+// before are they drawn again: straight onto the screen where a swap keeps what it showed, and otherwise in a picture
+// of the renderer's own that is then copied to the screen, so that a still screen costs little more than the copy.
 class Renderer {
 public:
     struct Stats {
@@ -49,6 +49,8 @@ public:
         int batches = 0;
         // Of the batches drawn again where the frame changed, and the copy to the screen.
         int drawCalls = 0;
+        // Pixels painted, each quad counted by the box around it: the frame's cost in software.
+        double pixels = 0;
     };
 
     static Renderer& get();
@@ -60,6 +62,12 @@ public:
 
     // For the host to call when the GL context is a new one: textures and programs are then made again on demand.
     void resetContext();
+    // For the host to say whether the screen still holds the last frame after the buffers are swapped.
+    bool isScreenKept() const { return screenKept_; }
+    void setScreenKept(bool kept) {
+        screenKept_ = kept;
+        redrawAll_ = true;
+    }
     // Tells GL names of the current context from those of earlier ones. Never 0.
     int contextId() const { return contextId_; }
     // Deletes a GL texture at the end of the next frame that is drawn, when no batch can refer to it.
@@ -162,6 +170,8 @@ private:
 
     Renderer() = default;
     State stateFor(const Quad& quad, const Material& material) const;
+    // Binds what the frame is drawn into, the kept screen or the canvas. True where that still holds the last frame.
+    bool bindTarget();
     // Binds the canvas, made anew when the frame's size has changed. False when there is none.
     bool bindCanvas();
     // The pixels where this frame's quads differ from the last one's, as a few rectangles.
@@ -204,6 +214,9 @@ private:
     int depthTestedQuads_ = 0;
     bool flushedEarly_ = false;
     bool onCanvas_ = false;
+    bool screenKept_ = false;
+    // Of the screen when it was last drawn upon; nothing of a frame of another size is kept.
+    Size keptSize_;
     bool alphaWritten_ = false;
     bool drawing_ = false;
 };

@@ -1,8 +1,11 @@
 #include "engine/render/Window.h"
 
+#include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -40,6 +43,33 @@ void keepLibrariesLoaded() {
     for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+// Asks that a swap leave the back buffer as it was, and says whether it will. Only where the context is EGL's can this
+// be known.
+bool keepBackBuffer() {
+    EGLDisplay display = eglGetCurrentDisplay();
+    EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint id = 0;
+    EGLint count = 0;
+    EGLint types = 0;
+    EGLConfig config = nullptr;
+    if (eglQuerySurface(display, surface, EGL_CONFIG_ID, &id) == EGL_FALSE) return false;
+    const std::array<EGLint, 3> wanted{EGL_CONFIG_ID, id, EGL_NONE};
+    if (eglChooseConfig(display, wanted.data(), &config, 1, &count) == EGL_FALSE || count != 1 ||
+        eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &types) == EGL_FALSE) {
+        return false;
+    }
+    // A swap does nothing to a pixel buffer.
+    if ((types & EGL_WINDOW_BIT) == 0) return true;
+    if ((types & EGL_SWAP_BEHAVIOR_PRESERVED_BIT) == 0 ||
+        eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_FALSE) {
+        return false;
+    }
+    EGLint behavior = 0;
+    return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behavior) == EGL_TRUE &&
+           behavior == EGL_BUFFER_PRESERVED;
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, int width, int height, Kind kind) {
@@ -52,20 +82,37 @@ Window::Window(const std::string& title, int width, int height, Kind kind) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError(std::string("no display: ") + SDL_GetError());
     if (fellBackToNoDisplay()) fail("no display: neither an X11 nor a Wayland session can be reached");
 
-    askForContext();
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) context_ = SDL_GL_CreateContext(window_);
+    // Through EGL, X11 can be asked to keep the back buffer over a swap; where it cannot give an ES context so, GLX
+    // may.
+    const bool eglChosenHere = SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL) == nullptr;
+    if (eglChosenHere) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    open(title, width, height);
+    if (!context_ && eglChosenHere) {
+        // The video driver is started again, so that it forgets the way that failed.
+        if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError(std::string("no display: ") + SDL_GetError());
+        open(title, width, height);
+    }
     if (!context_) fail(std::string("cannot open an OpenGL ES 2.0 window: ") + SDL_GetError());
 
     vsync_ = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen" && SDL_GL_SetSwapInterval(1) == 0;
     Renderer::get().resetContext();
+    Renderer::get().setScreenKept(keepBackBuffer());
 }
 
 Window::~Window() {
     Renderer::get().setDrawing(false);
     Renderer::get().resetContext();
     close();
+}
+
+void Window::open(const std::string& title, int width, int height) {
+    askForContext();
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
 }
 
 void Window::fail(const std::string& message) {

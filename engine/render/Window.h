@@ -37,6 +37,8 @@ public:
     SDL_Window* handle() const { return window_; }
 
 private:
+    // Sets the window and the context, or leaves the one that failed null.
+    void open(const std::string& title, int width, int height);
     [[noreturn]] void fail(const std::string& message);
     void close();
 

@@ -79,6 +79,16 @@ TEST_F(DrawingTest, APictureDecodedAheadIsDrawnFromMemory) {
     EXPECT_TRUE(takeDiagnostics().empty());
 }
 
+TEST_F(DrawingTest, APictureDecodedAheadAndLetGoIsNotSent) {
+    Texture* texture = TextureCache::sharedTextureCache()->addImage(save({1, 1, {kGreen}}));
+    ASSERT_NE(texture, nullptr);
+    texture->decodeAhead();
+    TextureCache::sharedTextureCache()->removeUnusedTextures();
+    ASSERT_EQ(TextureCache::sharedTextureCache()->textureForKey(FileUtils::writablePath() + "image.png"), nullptr);
+    shoot();
+    EXPECT_EQ(pixel(10, 10), kEmpty);
+}
+
 TEST_F(DrawingTest, ClipsNestAndCull) {
     auto* outer = add(construct<Clip>(Rect{100, 100, 100, 100}));
     auto* inner = construct<Clip>(Rect{150, 0, 500, 500});
@@ -235,8 +245,28 @@ TEST_F(DrawingTest, AQuadJoinsAnEarlierBatchOnlyWhenNothingInBetweenReachesIt) {
     EXPECT_EQ(notRed, 0);
 }
 
-// Frames redrawn only where they changed must show what frames drawn whole show.
-TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
+// Frames redrawn only where they changed must show what frames drawn whole show, whether the screen keeps the last
+// frame or the renderer's canvas does.
+class DamageTest : public DrawingTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        screenWasKept_ = Renderer::get().isScreenKept();
+        Renderer::get().setScreenKept(GetParam());
+    }
+    void TearDown() override {
+        Renderer::get().setScreenKept(screenWasKept_);
+        DrawingTest::TearDown();
+    }
+
+private:
+    bool screenWasKept_ = false;
+};
+
+INSTANTIATE_TEST_SUITE_P(Targets, DamageTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Screen" : "Canvas"; });
+
+TEST_P(DamageTest, AFrameDrawnOnlyWhereItChangedIsTheWholeFrame) {
     std::mt19937 random(20261229);
     const auto among = [&random](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
     const Color3 colors[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
