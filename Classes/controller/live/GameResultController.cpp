@@ -216,6 +216,8 @@ private:
         KivScene* scene = KivScene::running();
         if (!scene) return assertionBox();
         stage_ = Stage::Leaving;
+        // The view came with a main scene of its own.
+        if (!scene->getNextView() && Director::sharedDirector()->hasPendingScene()) return;
         UIManager::sharedManager()->setSceneName(kMainDocument);
         Director::sharedDirector()->replaceScene(MainScene::scene(scene->getNextView()));
         scene->setNextView(nullptr);

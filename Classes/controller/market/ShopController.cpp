@@ -2,10 +2,14 @@
 
 #include "core/GameContext.h"
 #include "engine/input/Menu.h"
+#include "engine/scene/Director.h"
 #include "kiv/popup/UIAlertPopup.h"
+#include "kiv/ui/UIManager.h"
 #include "model/Team.h"
 #include "model/market/ShopData.h"
 #include "node/market/ItemCard.h"
+#include "scene/MainScene.h"
+#include "scene/SceneParts.h"
 #include "util/ListUtils.h"
 
 namespace dugout {
@@ -21,6 +25,10 @@ constexpr Category kCategories[] = {
     {"TEAM", "teamTabSelected"},
     {"BADGE", "badgeTabSelected"},
 };
+
+void enterMainScene(Node* view) {
+    if (view) Director::sharedDirector()->replaceScene(MainScene::scene(view));
+}
 
 struct BuyError {
     const char* code;
@@ -69,7 +77,13 @@ void ShopController::changeView(const JSONNode& data, const std::string& categor
     ctx.putSmartPtr("shopData", shopData);
     if (!category.empty()) ctx.putStr("dispCat", category);
     const bool toRoulette = category.empty() && shopData->ezone && shopData->ezone->hasSpinsLeft();
-    showViewAsync(toRoulette ? "store_excitingZone" : "store", std::move(ctx));
+    const char* view = toRoulette ? "store_excitingZone" : "store";
+    if (dynamic_cast<MainScene*>(Director::sharedDirector()->getRunningScene())) {
+        return showViewAsync(view, std::move(ctx));
+    }
+    // Elsewhere, as over the box score of a broadcast, the shop brings the main scene with it.
+    UIManager::sharedManager()->setSceneName(kMainDocument.name);
+    UIManager::sharedManager()->getNodeAsync(view, &enterMainScene, std::make_shared<NodeContext>(std::move(ctx)));
 }
 
 void ShopController::staticProcessBuy(const JSONNode& data) {
