@@ -1,8 +1,11 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <numeric>
@@ -94,6 +97,17 @@ Rect enclosing(const Rect& a, const Rect& b) {
     const float x = std::min(a.x, b.x);
     const float y = std::min(a.y, b.y);
     return {x, y, std::max(a.maxX(), b.maxX()) - x, std::max(a.maxY(), b.maxY()) - y};
+}
+
+constexpr uint64_t kMixSeed = 0x9E3779B97F4A7C15;
+
+// A hash of the words, each folded in by a multiply and a shift.
+uint64_t mixed(uint64_t hash, std::span<const uint32_t> words) {
+    for (const uint32_t word : words) {
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCD;
+        hash ^= hash >> 32;
+    }
+    return hash;
 }
 
 // Within a rectangle of whole pixels; the depth too when asked.
@@ -357,19 +371,35 @@ std::vector<Rect> Renderer::damage() const {
     struct Drawn {
         const Batch* batch;
         size_t quad;
+        // Tells most unequal quads apart at once: the look-ahead below compares many pairs.
+        uint64_t key;
 
+        std::span<const ClipVertex> corners() const { return std::span(batch->vertices).subspan(quad * 4, 4); }
         bool operator==(const Drawn& other) const {
-            const auto corners = [](const Drawn& drawn) {
-                return std::span(drawn.batch->vertices).subspan(drawn.quad * 4, 4);
-            };
-            return batch->state == other.batch->state && std::ranges::equal(corners(*this), corners(other));
+            return key == other.key && batch->state == other.batch->state &&
+                   std::ranges::equal(corners(), other.corners());
         }
         const Rect& reach() const { return batch->reaches[quad]; }
     };
     const auto inOrder = [](std::span<const Batch> batches) {
         std::vector<Drawn> quads;
         for (const Batch& batch : batches) {
-            for (size_t i = 0; i < batch.quads(); ++i) quads.push_back({&batch, i});
+            const State& state = batch.state;
+            const std::array<uint32_t, 6> stateWords{state.texture,
+                                                     state.program,
+                                                     static_cast<uint32_t>(state.blend.src),
+                                                     static_cast<uint32_t>(state.blend.dst),
+                                                     static_cast<uint32_t>(state.colorMask),
+                                                     state.depthTest};
+            const uint64_t stateKey = mixed(kMixSeed, stateWords);
+            for (size_t i = 0; i < batch.quads(); ++i) {
+                Drawn drawn{&batch, i, stateKey};
+                static_assert(sizeof(ClipVertex) % sizeof(uint32_t) == 0, "a vertex is whole words");
+                std::array<uint32_t, sizeof(ClipVertex) * 4 / sizeof(uint32_t)> words;
+                std::memcpy(words.data(), drawn.corners().data(), sizeof(words));
+                drawn.key = mixed(stateKey, words);
+                quads.push_back(drawn);
+            }
         }
         return quads;
     };
