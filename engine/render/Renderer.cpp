@@ -417,14 +417,26 @@ std::vector<Rect> Renderer::damage() const {
     const std::span<const Drawn> replaced = std::span(before).subspan(head, before.size() - head - tail);
 
     Damage damage({0, 0, frame_.width, frame_.height});
-    // Between, quads that came or went shift the rest: look a little ahead in both for the next pair.
-    const auto pairAhead = [](std::span<const Drawn> in, const Drawn& quad) {
-        const size_t end = std::min(in.size(), kLookAheadQuads);
-        for (size_t i = 1; i < end; ++i) {
-            if (in[i] == quad) return i;
-        }
-        return in.size();
+    // Between, quads that came or went shift the rest: look a little ahead in both for the next pair. The quads of
+    // each are sorted by key, so that a scrolled list, where nothing pairs, costs no more than one that stands.
+    using Index = std::vector<std::pair<uint64_t, size_t>>;
+    const auto indexOf = [](std::span<const Drawn> quads) {
+        Index index(quads.size());
+        for (size_t k = 0; k < quads.size(); ++k) index[k] = {quads[k].key, k};
+        std::ranges::sort(index);
+        return index;
     };
+    // The distance from `from` to the next quad equal to `quad`, or to the end.
+    const auto pairAhead = [](const Index& index, std::span<const Drawn> in, size_t from, const Drawn& quad) {
+        const size_t end = std::min(in.size(), from + kLookAheadQuads);
+        for (auto at = std::ranges::lower_bound(index, std::pair{quad.key, from + 1});
+             at != index.end() && at->first == quad.key && at->second < end; ++at) {
+            if (in[at->second] == quad) return at->second - from;
+        }
+        return in.size() - from;
+    };
+    const Index changedIndex = indexOf(changed);
+    const Index replacedIndex = indexOf(replaced);
     size_t i = 0;
     size_t j = 0;
     while (i < changed.size() && j < replaced.size()) {
@@ -432,8 +444,8 @@ std::vector<Rect> Renderer::damage() const {
             ++i, ++j;
             continue;
         }
-        const size_t came = pairAhead(changed.subspan(i), replaced[j]);
-        const size_t went = pairAhead(replaced.subspan(j), changed[i]);
+        const size_t came = pairAhead(changedIndex, changed, i, replaced[j]);
+        const size_t went = pairAhead(replacedIndex, replaced, j, changed[i]);
         const bool cameFound = came < changed.size() - i;
         if (cameFound && (came <= went || went == replaced.size() - j)) {
             for (const size_t end = i + came; i < end; ++i) damage.add(changed[i].reach());
