@@ -10,6 +10,7 @@
 #include <numbers>
 #include <numeric>
 #include <span>
+#include <tuple>
 
 #include <GLES2/gl2.h>
 
@@ -298,7 +299,8 @@ void Renderer::endFrame() {
         const std::vector<Rect> areas = kept && !redrawAll_ ? damage() : std::vector{window};
         if (!areas.empty()) sendVertices(batches);
         for (const Rect& area : areas) {
-            clearToOpaqueBlack(area, ColorMask::All, true);
+            // Depth matters only to quads tested against it, which find it cleared in the areas of their frame.
+            if (depthTestedQuads_ > 0 || !coveredFirst(batches, area)) clearToOpaqueBlack(area, ColorMask::All, true);
             drawBatches(batches, area);
             if (alphaWritten_) clearToOpaqueBlack(area, ColorMask::AlphaOnly, false);
         }
@@ -312,6 +314,35 @@ void Renderer::endFrame() {
     drawnCount_ = 0;
     glDeleteTextures(static_cast<int>(discardedTextures_.size()), discardedTextures_.data());
     discardedTextures_.clear();
+}
+
+bool Renderer::coveredFirst(std::span<const Batch> batches, const Rect& area) const {
+    const auto first = std::ranges::find_if(batches, [&](const Batch& batch) {
+        return meet(batch.reach, area) && !batch.state.scissor.intersection(area).empty();
+    });
+    if (first == batches.end()) return false;
+    const State& state = first->state;
+    if (state.blend != kBlendReplace || state.colorMask != ColorMask::All || state.depthTest ||
+        state.scissor.intersection(area) != area) {
+        return false;
+    }
+    const auto covers = [&](std::span<const ClipVertex> corners) {
+        // As made, from the bottom left and round; a turned or rotated quad is no rectangle of the window.
+        const auto& [a, b, c, d] = std::tie(corners[0], corners[1], corners[2], corners[3]);
+        if (a.w != 1 || b.w != 1 || c.w != 1 || d.w != 1 || a.y != b.y || c.y != d.y || a.x != d.x || b.x != c.x) {
+            return false;
+        }
+        const auto pixelX = [&](float x) { return (x + 1) / 2 * frame_.width; };
+        const auto pixelY = [&](float y) { return (y + 1) / 2 * frame_.height; };
+        const Rect pixels{pixelX(std::min(a.x, b.x)), pixelY(std::min(a.y, d.y)),
+                          pixelX(std::max(a.x, b.x)) - pixelX(std::min(a.x, b.x)),
+                          pixelY(std::max(a.y, d.y)) - pixelY(std::min(a.y, d.y))};
+        return pixels.intersection(area) == area;
+    };
+    for (size_t quad = 0; quad < first->quads(); ++quad) {
+        if (covers(std::span(first->vertices).subspan(quad * 4, 4))) return true;
+    }
+    return false;
 }
 
 bool Renderer::bindTarget() {

@@ -170,6 +170,8 @@ private:
 
     Renderer() = default;
     State stateFor(const Quad& quad, const Material& material) const;
+    // Whether the first batch drawn in the area paints over all of it, so that nothing need be cleared first.
+    bool coveredFirst(std::span<const Batch> batches, const Rect& area) const;
     // Binds what the frame is drawn into, the kept screen or the canvas. True where that still holds the last frame.
     bool bindTarget();
     // Binds the canvas, made anew when the frame's size has changed. False when there is none.
