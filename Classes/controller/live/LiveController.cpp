@@ -517,8 +517,8 @@ void LiveController::setContextForRecord(NodeContext& ctx) const {
         const int n = static_cast<int>(i) + 1;
         ctx.putInt(fmt::format("fr{}Exist", n), 1);
         const BatterResult result = BatterResult::of(batterRecords_[i]);
-        if (result.label.empty()) continue;
-        ctx.putStr(fmt::format("fr{}", n), std::string(result.label));
+        if (result.classicLabel.empty()) continue;
+        ctx.putStr(fmt::format("fr{}", n), std::string(result.classicLabel));
         ctx.putBool(fmt::format("fr{}Good", n), result.good);
     }
 }
