@@ -120,7 +120,14 @@ void PlayerGetPopup::onBackBtnClick(Node* /*sender*/) {
 
 void PlayerGetPopup::onOkBtnClick() {
     if (lockChosen_ == lockShown_) return showNext();
-    GameApi::lockPlayer(current().player->playerId, lockChosen_, {this, &PlayerGetPopup::processLock}).send();
+    GameApi::lockPlayer(current().player->playerId, lockChosen_,
+                        {this, &PlayerGetPopup::processLock, &PlayerGetPopup::processLockError})
+        .send();
+}
+
+bool PlayerGetPopup::processLockError() {
+    showNext();
+    return false;
 }
 
 void PlayerGetPopup::processLock() {
