@@ -1,9 +1,12 @@
 #include "kiv/cache/WebSpriteController.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
 #include "engine/base/Clock.h"
 #include "engine/file/FileUtils.h"
+#include "engine/render/Image.h"
 #include "kiv/cache/CacheManager.h"
 
 namespace dugout {
@@ -23,7 +26,15 @@ std::string makeTempName(const std::string& url) {
 }
 
 bool showFile(WebSprite& sprite, const std::string& path) {
-    if (path.empty() || !FileUtils::exists(FileUtils::writablePath() + path) || !sprite.setFilepath(path)) return false;
+    // What a server sent need not be a picture: such a file is dropped, as a failed download is.
+    const std::string fullPath = FileUtils::writablePath() + path;
+    if (path.empty() || !FileUtils::exists(fullPath)) return false;
+    if (!Image::readSize(fullPath)) {
+        std::error_code ignored;
+        std::filesystem::remove(fullPath, ignored);
+        return false;
+    }
+    if (!sprite.setFilepath(path)) return false;
     if (auto* delegate = sprite.getDelegate()) delegate->onWebSpriteLoaded(&sprite);
     return true;
 }

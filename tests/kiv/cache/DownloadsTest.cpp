@@ -145,7 +145,10 @@ TEST_F(DownloadsTest, ACachedFileThatIsGoneIsFetchedAgainAndWhatIsNoImageIsNotCa
     awaitOutcomes(4);
     EXPECT_THAT(outcomes, ElementsAre("loaded", "loaded", "failed", "failed"));
     EXPECT_EQ(CacheManager::sharedManager()->get(base + "/text.png"), "");
-    expectDiagnostic("text_");
+    // Dropped without a word: a server's reply is no fault of the game.
+    for (const auto& entry : std::filesystem::directory_iterator(FileUtils::writablePath() + "webSpriteTemp")) {
+        EXPECT_EQ(entry.path().filename().string().find("text_"), std::string::npos);
+    }
 }
 
 TEST_F(DownloadsTest, CacheDropsTheLeastRecentlyUsedAndTheExpired) {
