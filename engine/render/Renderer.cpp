@@ -59,11 +59,17 @@ void setEnabled(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
 
-// Rounds the edges, not the size, so that rectangles that touch still do.
+// Moves each edge onto a pixel's, the low ones and the high ones each by its own rule. Edges, not sizes, are moved, so
+// that rectangles that touch still do.
+Rect snapped(const Rect& rect, float (*low)(float), float (*high)(float)) {
+    const float x = low(rect.x);
+    const float y = low(rect.y);
+    return {x, y, high(rect.maxX()) - x, high(rect.maxY()) - y};
+}
+
+// To the nearest whole pixels.
 Rect wholePixels(const Rect& rect) {
-    const float x = std::round(rect.x);
-    const float y = std::round(rect.y);
-    return {x, y, std::round(rect.maxX()) - x, std::round(rect.maxY()) - y};
+    return snapped(rect, std::round, std::round);
 }
 
 // The box around the points added to it.
@@ -124,9 +130,7 @@ void clearToOpaqueBlack(const Rect& area, ColorMask mask, bool depth) {
 
 // The whole pixels that a rectangle touches.
 Rect coveredPixels(const Rect& rect) {
-    const float x = std::floor(rect.x);
-    const float y = std::floor(rect.y);
-    return {x, y, std::ceil(rect.maxX()) - x, std::ceil(rect.maxY()) - y};
+    return snapped(rect, std::floor, std::ceil);
 }
 
 // A few rectangles of the window that together hold every pixel added.
