@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Diagnostics.h"
 #include "kiv/node/ToggleButton.h"
 #include "model/player/PlayerFilter.h"
 
@@ -24,8 +23,14 @@ Value valueOf(const ExtToggleButton* toggle) {
     }
 }
 
+// "All" stands for the whole set that the server sent, values that no toggle offers included.
 template <class Value>
-void insertChosen(const std::vector<ExtToggleButton*>& toggles, std::set<Value>& chosen) {
+void insertChosen(const ExtToggleButton* all, const std::vector<ExtToggleButton*>& toggles,
+                  const std::set<Value>& known, std::set<Value>& chosen) {
+    if (all && all->isOn()) {
+        chosen = known;
+        return;
+    }
     for (const ExtToggleButton* toggle : toggles) {
         if (toggle->isOn()) chosen.insert(valueOf<Value>(toggle));
     }
@@ -66,7 +71,6 @@ PlayerFilterPopup::Group PlayerFilterPopup::initFilter(int containerTag, const s
     Group group;
     const Node* container = findNode(containerTag);
     if (!container) return group;
-    std::set<Value> offered;
     for (const Node* wrapper : container->getChildren()) {
         auto* toggle =
             wrapper->getChildren().empty() ? nullptr : dynamic_cast<ExtToggleButton*>(&*wrapper->getChildren().front());
@@ -77,13 +81,8 @@ PlayerFilterPopup::Group PlayerFilterPopup::initFilter(int containerTag, const s
         } else {
             group.values.push_back(toggle);
             toggle->setOn(chosen.contains(valueOf<Value>(toggle)));
-            offered.insert(valueOf<Value>(toggle));
         }
     }
-    // A value without a toggle could never be chosen again.
-    if (offered != known)
-        Diagnostics::report("the filter's toggles differ from the server's values, tag " +
-                            std::to_string(containerTag));
     return group;
 }
 
@@ -98,11 +97,12 @@ void PlayerFilterPopup::onFilterClick(const Group& group, Node* sender) {
 }
 
 void PlayerFilterPopup::onOkBtnClick() {
+    const PlayerFilter full;
     filter_->clear();
-    insertChosen(overalls_.values, filter_->overalls);
-    insertChosen(teams_.values, filter_->teamCodes);
-    insertChosen(years_.values, filter_->years);
-    insertChosen(types_.values, filter_->playerTypes);
+    insertChosen(overalls_.all, overalls_.values, full.overalls, filter_->overalls);
+    insertChosen(teams_.all, teams_.values, full.teamCodes, filter_->teamCodes);
+    insertChosen(years_.all, years_.values, full.years, filter_->years);
+    insertChosen(types_.all, types_.values, full.playerTypes, filter_->playerTypes);
     hide();
     onChanged_();
 }
