@@ -16,7 +16,6 @@
 namespace dugout {
 namespace {
 
-constexpr const char* kNoVersion = "0";
 constexpr const char* kWaitMarker = "[wait]";
 constexpr const char* kFailMarker = "[fail]";
 constexpr size_t kHeaderLines = 3;

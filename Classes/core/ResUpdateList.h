@@ -24,11 +24,15 @@ struct ResFile {
 // The files still to download. The list is kept in the writable folder, so that an interrupted update resumes.
 class ResUpdateList {
 public:
+    // The version of a list that knows nothing: the server answers it with every file.
+    static constexpr const char* kNoVersion = "0";
+
     static ResUpdateList* sharedList();
     // Reads the list file.
     ResUpdateList() { load(); }
 
     const std::string& getVersion() const { return version_; }
+    void setVersion(const std::string& version) { version_ = version; }
     const std::string& getUrlStorage() const { return urlStorage_; }
     // Whether the player has yet to agree to a download.
     bool isFirst() const { return first_; }

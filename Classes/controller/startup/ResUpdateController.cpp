@@ -80,9 +80,16 @@ void ResUpdateController::fileDownloadComplete(const std::string& url, const std
     requestInWaitList();
 }
 
-void ResUpdateController::fileDownloadError(const std::string&, const std::string&, int) {
+void ResUpdateController::fileDownloadError(const std::string&, const std::string&, int statusCode) {
     if (++errorCount_ < kAttemptsPerFile) return requestInWaitList();
-    ResUpdateList::sharedList()->flush(true);
+    ResUpdateList* list = ResUpdateList::sharedList();
+    // A file that arrives but not as the list describes it (its length, a pack that does not unpack) would fail on
+    // every retry and at every launch: the retry asks for a whole new list instead.
+    if (statusCode == HttpResponse::kOk) {
+        list->setVersion(ResUpdateList::kNoVersion);
+        listSynced_ = false;
+    }
+    list->flush(true);
     ServerErrorPopup::create(true, false);
 }
 
