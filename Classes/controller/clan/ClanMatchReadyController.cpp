@@ -122,7 +122,12 @@ private:
         const char* alert = resultCode == "CLAN_SEASON_FINISHED" ? "clanSeasonFinishedPopup"
                             : resultCode == "CANNOT_CLAN_PLAY"   ? "cannotClanPlayPopup"
                                                                  : nullptr;
-        if (!alert) return false;
+        if (!alert) {
+            // The board may be out of date or damaged, and its choice would be refused again: it is asked for anew
+            // under the server's popup.
+            getClan();
+            return false;
+        }
         NodeContext ctx;
         ctx.putHandler("okBtnHandler", {this, &ClanMatchReadyController::onRefreshClick});
         UIAlertPopup::popup(alert, &ctx);
