@@ -1,3 +1,5 @@
+#include <set>
+
 #include "api/GameApi.h"
 #include "controller/RosterController.h"
 #include "controller/startup/RealTeamSelectController.h"
@@ -10,6 +12,7 @@
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/Analytics.h"
 #include "model/CorePlayerList.h"
+#include "model/Player.h"
 #include "model/TeamRoster.h"
 #include "node/CardMode.h"
 #include "scene/MainScene.h"
@@ -21,6 +24,14 @@ namespace {
 
 void openMainScene(Node* view) {
     Director::sharedDirector()->replaceScene(MainScene::scene(view));
+}
+
+bool distinctIds(const std::vector<std::shared_ptr<Player>>& players) {
+    std::set<int> ids;
+    for (const auto& player : players) {
+        if (!ids.insert(player->playerId).second) return false;
+    }
+    return true;
 }
 
 // The first step of registration: the club.
@@ -58,21 +69,25 @@ private:
     void onBackClick() { Director::sharedDirector()->replaceScene(TitleScene::scene(false)); }
 
     void onSelectClick() {
-        const std::string teamCode = getSelectedTeamCode();
-        if (!teamCode.empty())
-            GameApi::getCorePlayers(teamCode, {this, &RegisterController::processCorePlayers}).send();
+        askedTeamCode_ = getSelectedTeamCode();
+        if (!askedTeamCode_.empty())
+            GameApi::getCorePlayers(askedTeamCode_, {this, &RegisterController::processCorePlayers}).send();
     }
 
+    // An offer that the registration would send back in vain is a bad reply, and the club may be chosen again: one
+    // with no one to choose, one for another club, one whose players the choice cannot tell apart.
     void processCorePlayers(const JSONNode& data) {
         const auto list = std::make_shared<CorePlayerList>(data);
-        // An offer with no one to choose would leave the choice that follows without a way on: it is a bad reply,
-        // and the club may be chosen again.
         if (list->fielders.empty() || list->pitchers.empty()) throw JSONError("no core players on offer");
+        if (list->teamCode != askedTeamCode_) throw JSONError("core players of another club");
+        if (!distinctIds(list->fielders) || !distinctIds(list->pitchers)) throw JSONError("core players share an id");
         NodeContext ctx;
         ctx.putSmartPtr("list", list);
         if (const auto constants = data.findFilled("constants")) GameConstant::init(*constants);
         showView("playerSelect", &ctx);
     }
+
+    std::string askedTeamCode_;
 };
 
 class RegisterRosterController : public RosterController {
