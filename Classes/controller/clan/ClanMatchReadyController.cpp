@@ -128,9 +128,7 @@ private:
             getClan();
             return false;
         }
-        NodeContext ctx;
-        ctx.putHandler("okBtnHandler", {this, &ClanMatchReadyController::onRefreshClick});
-        UIAlertPopup::popup(alert, &ctx);
+        UIAlertPopup::create(alert, {this, &ClanMatchReadyController::onRefreshClick});
         return true;
     }
 
