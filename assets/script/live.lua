@@ -399,13 +399,33 @@ function proceed()
     startNextBeat()
 end
 
+-- The run of this runner to this base. A play-by-play that contradicts itself can put two runners on one base, and the
+-- screen moves whichever it has there: then it is another's run to this base, or else this runner's to another.
+local function finishedRun(base, playerId)
+    local own = show.running[playerId]
+    if own and own.to == base then
+        return playerId, own
+    end
+    for id, run in pairs(show.running) do
+        if run.to == base then
+            return id, run
+        end
+    end
+    if own then
+        return playerId, own
+    end
+end
+
 function setRunnerFinished(base, playerId)
-    local run = not show.over and show.running[playerId]
+    if show.over then
+        return
+    end
+    local id, run = finishedRun(base, playerId)
     if not run then
         return
     end
     local beat = beats[show.index]
-    show.running[playerId] = nil
+    show.running[id] = nil
     if base == HOME then
         live_call("removeRunner", HOME)
         if not run.out then

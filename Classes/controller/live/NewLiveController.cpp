@@ -377,14 +377,14 @@ void NewLiveController::moveRunner(int fromBase, int toBase) {
 }
 
 // A player whom the game does not list has no card, yet the script waits for him as for any runner: he arrives at
-// once, at the next frame, as a card that need not run does.
+// once, at the next frame, as a card that need not run does. So does a runner whom a play-by-play that contradicts
+// itself moves from an empty base; he is nobody (0), and the script knows his run by the base it ends at.
 void NewLiveController::moveUnseenRunner(int fromBase, int toBase) {
     int playerId = batterId_;
     if (fromBase != RunnerPlayerCard::kBatterBox) {
         const auto unseen = unseenRunners_.find(fromBase);
-        if (unseen == unseenRunners_.end()) return;
-        playerId = unseen->second;
-        unseenRunners_.erase(unseen);
+        playerId = unseen == unseenRunners_.end() ? 0 : unseen->second;
+        if (unseen != unseenRunners_.end()) unseenRunners_.erase(unseen);
     }
     if (toBase > RunnerPlayerCard::kBatterBox && toBase < RunnerPlayerCard::kHomePlate) {
         unseenRunners_[toBase] = playerId;

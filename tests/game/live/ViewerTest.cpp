@@ -403,7 +403,7 @@ TEST_F(ViewerTest, KeyPlayerResultShowsTheTacticsOfTheirOwnPlayersOnly) {
 }
 
 // The real scripts on the real screen. A batter whom the game does not list walks unseen, and the game ends by itself;
-// a damaged play-by-play ends in the finish too, by itself or when it is skipped.
+// a damaged play-by-play ends in the finish too, by itself and when it is skipped.
 TEST_F(ViewerTest, ABroadcastComesToTheFinishWhateverItsReplaySays) {
     ASSERT_TRUE(LiveMentEngine::sharedEngine()->loadScripts());
     const std::string whole =
@@ -417,23 +417,44 @@ TEST_F(ViewerTest, ABroadcastComesToTheFinishWhateverItsReplaySays) {
         "BAT(1) HIT(SS,IF_GRO,E) ERR() E() BRUN(1,T) RUN(1,3,F) RUN(3,4,F) SCORE(1,2,2) C(0,0,0)\n"
         "GAMEOVER()\n";
     const auto live = [] { return KivScene::running()->getCurrentView()->getName() == "newLiveLayer"; };
-    const auto broadcast = [&](const std::string& replay) {
+    // Watched for five minutes at most, or skipped after `watched` seconds. Whether it ended by itself.
+    const auto broadcast = [&](const std::string& replay, int watched = 300) {
         auto result = std::make_shared<GameResult>(game);
         result->replayData = replay;
         ctx.putPtr("gameResult", &result);
         KivScene::running()->setView(ui()->getNode("newLiveLayer", &ctx));
-        for (int second = 0; second < 90 && live(); ++second) seconds(1);
+        for (int second = 0; second < watched && live(); ++second) seconds(1);
+        const bool ended = !live();
+        if (!ended) bus()->publish(MsgId::kLiveStop);
+        seconds(1);
+        return ended;
     };
 
-    broadcast(whole);
-    EXPECT_EQ(KivScene::running()->getCurrentView()->getName(), "gameFinish") << "without a skip";
+    EXPECT_TRUE(broadcast(whole));
+    EXPECT_EQ(KivScene::running()->getCurrentView()->getName(), "gameFinish");
+
+    // Runners that contradict themselves: one moved from a base where the screen has nobody, two on one base.
+    const std::vector<std::string> contradictions = {
+        "INN(1,U) BAT(11) BRUN(1,T) RUN(1,3,F) C(1,1,0) HIT(CF,OF_HIT1,E) BRUN(1,F) H()\n"
+        "BAT(11) HIT(LF,OF_FLY,D) RUNOUT(0,1,A) RUN(3,4,T) SCORE(0,0,1) C(0,0,3)\n",
+        "INN(1,U) BAT(11) HIT(CF,OF_HIT1,E) BRUN(1,F) HIT(LF,OF_HR,X) BRUN(4,F) SCORE(1,1,1) H()\n"
+        "PITCNG(13) BAT(98) C(3,2,0) BB() BRUN(1,F) B()\n"
+        "C(0,1,0) STL() RUN(1,2,T) C(0,2,0) SO() C(0,0,1)\n"
+        "BAT(11) HIT(SS,IF_GRO,E) RUNOUT(0,1,T) RUN(2,3,F) C(0,0,2)\n"};
+    for (const std::string& replay : contradictions) {
+        EXPECT_TRUE(broadcast("START()\n" + replay + "GAMEOVER()\n")) << replay;
+        EXPECT_EQ(KivScene::running()->getCurrentView()->getName(), "gameFinish") << replay;
+        Popup::hideAll();
+    }
+
     Damage damage("a broadcast's replay");
     for (int round = 0; round < 12; ++round) {
         const auto [how, replay] = damage.next(whole, 1 + round % 3);
         SCOPED_TRACE(fmt::format("seed {}, round {}: {}", damage.seed(), round, how));
-        broadcast(replay);
-        if (live()) bus()->publish(MsgId::kLiveStop);
-        seconds(1);
+        // Every other round is skipped after a few seconds; the others end by themselves.
+        const bool skipped = round % 2 == 1;
+        const bool ended = broadcast(replay, skipped ? 5 : 300);
+        EXPECT_TRUE(ended || skipped) << "it stalls";
         EXPECT_EQ(KivScene::running()->getCurrentView()->getName(), "gameFinish");
         Popup::hideAll();
         takeDiagnostics();
