@@ -105,6 +105,7 @@ class LayoutsTest(unittest.TestCase):
             '<pill text="a" colour="red"/>': "no attribute colour",
             '<text value="a" color="mauve"/>': "unknown colour",
             '<text value="Hello $name"/>': "inside a text",
+            """<text value="{'+${' + 'n' + '}'}"/>""": "holds a key",
             '<text value="much too long for it" w="40"/>': "does not fit",
             '<box x="$x"/>': "cannot take a",
             "<pill/>": "needs text",

@@ -13,6 +13,7 @@ _RESOURCES = ("frame", "image", "font", "sound", "target")
 _VALUE_TYPES = ("str", "int", "float", "bool")
 _SUBSTITUTION = re.compile(r"\$\{(\w+)(?:\?([^:}]*):?([^}]*))?\}")
 _KEY = re.compile(r"\$(\w+)")
+_OPENING = re.compile(r"\$\{")
 
 
 class Reference(NamedTuple):
@@ -94,6 +95,9 @@ class _Checker:
 
         if not key and _KEY.search(text):
             raise ValueError(f'{name}="{text}": inside a text, write ${{key}}')
+        # What the game cannot read as a key or a choice it would show as it stands.
+        if any(not _SUBSTITUTION.match(text, each.start()) for each in _OPENING.finditer(text)):
+            raise ValueError(f'{name}="{text}": a ${{...}} holds a key or flag?a:b')
         if "$" in text:
             self._note_text_keys(kind, f"${{{key[1]}}}" if key else text)
         if kind in _RESOURCES:
