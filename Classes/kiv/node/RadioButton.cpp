@@ -3,6 +3,8 @@
 namespace dugout {
 namespace {
 
+constexpr Color3 kDisabledCaption{126, 126, 126};
+
 MenuItem* subItem(Node* normal, Node* selected, Node* disabled) {
     return normal && selected ? MenuItemSprite::create(normal, selected, disabled) : nullptr;
 }
@@ -32,6 +34,28 @@ bool RadioButton::init(MenuHandler handler, MenuItem* offItem, MenuItem* onItem,
     addSubItem(onItem);
     setIsSelected(isSelected);
     return true;
+}
+
+void RadioButton::setEnabled(bool enabled) {
+    if (enabled != isEnabled()) {
+        if (enabled) {
+            for (const auto& [node, color] : captionColors_) dynamic_cast<ColorProtocol*>(node.get())->setColor(color);
+            captionColors_.clear();
+        } else {
+            for (const Ref<Node>& child : getChildren()) {
+                if (!dynamic_cast<MenuItem*>(child.get())) greyCaption(child.get());
+            }
+        }
+    }
+    ButtonOf::setEnabled(enabled);
+}
+
+void RadioButton::greyCaption(Node* node) {
+    if (auto* colored = dynamic_cast<ColorProtocol*>(node)) {
+        captionColors_.emplace_back(node, colored->getColor());
+        colored->setColor(kDisabledCaption);
+    }
+    for (const Ref<Node>& child : node->getChildren()) greyCaption(child.get());
 }
 
 void RadioButton::activate() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "kiv/node/Button.h"
 
 namespace dugout {
@@ -21,6 +24,13 @@ public:
     // Leaves the others as they are and calls nobody.
     void setIsSelected(bool isSelected) { setSelectedIndex(isSelected ? 1 : 0); }
     void activate() override;
+    // Its caption lies over both faces, so it greys with the button: a choice that cannot be made does not read as one.
+    void setEnabled(bool enabled) override;
+
+private:
+    void greyCaption(Node* node);
+
+    std::vector<std::pair<Ref<Node>, Color3>> captionColors_;
 };
 
 }  // namespace dugout

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioEngine.h"
+#include "engine/node/LabelTTF.h"
 #include "kiv/node/ExtMenuItem.h"
 #include "kiv/node/HighlightButton.h"
 #include "kiv/node/RadioButton.h"
@@ -80,6 +81,25 @@ TEST_F(ButtonsTest, RadioButtonsDeselectTheirOwnKind) {
     EXPECT_THAT(tapped, ElementsAre(14, 14));
     EXPECT_FALSE(find<RadioButton>(13)->getIsSelected());
     EXPECT_TRUE(find<RadioButton>(14)->getIsSelected());
+}
+
+// A choice that cannot be made greys its caption, and gets its colours back once it can.
+TEST_F(ButtonsTest, ADisabledRadioButtonGreysItsCaption) {
+    buildMenu(R"x(<radioButton tag="11" width="100" height="100" filename="look" selFilename="look"
+        disableFilename="look"><label tag="1" string="B" color="(242,245,250)"/>
+        <node><label tag="2" string="S" color="(255,194,61)"/></node></radioButton>)x");
+    auto* button = find<RadioButton>(11);
+    const auto colorOf = [&](int tag) { return NodeUtils::findNode<LabelTTF>(button, tag)->getColor(); };
+    button->setEnabled(false);
+    button->setEnabled(false);
+    EXPECT_EQ(colorOf(1), (Color3{126, 126, 126}));
+    EXPECT_EQ(colorOf(2), (Color3{126, 126, 126}));
+    tapOn(button);
+    EXPECT_THAT(tapped, IsEmpty());
+
+    button->setEnabled(true);
+    EXPECT_EQ(colorOf(1), (Color3{242, 245, 250}));
+    EXPECT_EQ(colorOf(2), (Color3{255, 194, 61}));
 }
 
 TEST_F(ButtonsTest, TogglesFlipWithEachClick) {
