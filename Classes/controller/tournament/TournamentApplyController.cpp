@@ -24,10 +24,12 @@ public:
         const Tournament& tm = *info_->tm;
         putTerms(*ctx, info_->tm, info_->condDescr, info_->applyAp, info_->applyTicketCnt, info_->currTeamCnt);
         ctx->putIntAsStr("roundPeriodMinute", tm.roundPeriod / 60);
-        if (tm.getStatus(GameContext::getInstance()->getTime()) == Tournament::Status::FIRST_APPLY_WAIT) {
+        const Tournament::Status status = tm.getStatus(GameContext::getInstance()->getTime());
+        if (status == Tournament::Status::FIRST_APPLY_WAIT) {
             ctx->putInt("isNextTournament", 1);
             ctx->putStr("tmDateStr", tm.dateStr);
         }
+        ctx->putInt("applyState", static_cast<int>(applyState(status)));
         ctx->putHandler("ruleBtnHandler", {this, [this] { TournamentRuleInfoPopup::create(info_->ruleDescr); }});
         ctx->putHandler("rewardInfoBtnHandler",
                         {this, [this] { TournamentRewardInfoPopup::create(info_->tm, info_->rewardDescr); }});
@@ -37,6 +39,16 @@ public:
     }
 
 private:
+    // What the headline says when there is no next tournament to announce.
+    enum class ApplyState { Open = 1, Applied = 2, BetweenPhases = 3 };
+
+    ApplyState applyState(Tournament::Status status) const {
+        if (info_->applyTime) return ApplyState::Open;
+        // During a phase the server closes the application only to a team that has already sent one.
+        const bool phaseOpen = status == Tournament::Status::FIRST_APPLY || status == Tournament::Status::SECOND_APPLY;
+        return phaseOpen ? ApplyState::Applied : ApplyState::BetweenPhases;
+    }
+
     void onApplyBtnClick() {
         UIConfirmPopup::popup("tournamentApplyConfirm", {this, &TournamentApplyController::onApplyConfirm});
     }
