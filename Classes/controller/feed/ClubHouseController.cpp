@@ -1,6 +1,7 @@
 #include "controller/feed/ClubHouseController.h"
 
 #include "AppContext.h"
+#include "controller/main/MainLayerController.h"
 #include "core/GameContext.h"
 #include "kiv/msg/MsgManager.h"
 #include "model/TeamFeed.h"
@@ -36,7 +37,11 @@ bool ClubHouseController::init(NodeContext* ctx) {
     if (location != "TOURNAMENT" && GameContext::getInstance()->getAuthType() == AuthType::GUEST)
         ctx->putInt("isGuest", 1);
     ctx->putHandler("helpBtnHandler", &TutorialPopup::onHelpBtnClick);
-    if (fromMain_) useMainBack();
+    if (fromMain_) {
+        useMainBack();
+        // The view's own back button leads there too, as the back key does.
+        putBtnHandler("mbBackBtn", {this, [] { MainLayerController::goToMain(); }});
+    }
     listenTo({MsgId::kFeedChanged});
     return true;
 }
