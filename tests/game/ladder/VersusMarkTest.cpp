@@ -44,8 +44,9 @@ TEST_F(VersusMarkTest, StandsInTheMiddleUnderTheTitle) {
         {"ladderStartingPitcher", "선발 맞대결"},
         {"clanMatchedPopup", "상대 클랜이 정해졌습니다"},
     };
-    for (const auto& [name, title] : screens) {
+    for (const auto& [name, titleText] : screens) {
         SCOPED_TRACE(name);
+        const std::string title = titleText;  // captured below, where not every compiler takes a structured binding
         Node* view = show(name);
         ASSERT_NE(view, nullptr);
         Node* heading = nullptr;
