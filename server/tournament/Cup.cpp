@@ -46,6 +46,13 @@ void refund(World& world, CupEntry& entry) {
     ticketsOf(world, team).value += std::exchange(entry.ticketsPaid, 0);
 }
 
+// A team that never had a place in the bracket played nothing, so whatever it still has paid goes back to it.
+void refundUnplaced(World& world, Cup& cup) {
+    for (CupEntry& entry : cup.entries) {
+        if (!cup.firstSlotOf(entry.teamId)) refund(world, entry);
+    }
+}
+
 void placeApplicants(World& world, Cup& cup) {
     const CupTuning& tuning = world.tuning<CupTuning>();
     for (CupEntry& entry : cup.entries) {
@@ -242,7 +249,10 @@ int Cup::championId(int maxRoundNo) const {
 Cup& currentCup(World& world) {
     const CupTuning& tuning = world.tuning<CupTuning>();
     Cup& cup = world.of<Cup>();
-    if (cup.baseDate == 0 || world.now >= cup.totalEndDate(tuning)) startCup(world, cup);
+    if (cup.baseDate == 0 || world.now >= cup.totalEndDate(tuning)) {
+        refundUnplaced(world, cup);
+        startCup(world, cup);
+    }
     placeApplicants(world, cup);
     if (world.now >= cup.baseDate && cup.slots.empty()) drawBracket(world, cup);
     while (cup.roundsPlayed < tuning.maxRoundNo &&

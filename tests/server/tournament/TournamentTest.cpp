@@ -2,6 +2,7 @@
 
 #include "server/rules/Roster.h"
 #include "server/rules/Team.h"
+#include "server/rules/Wallet.h"
 #include "server/tournament/Cup.h"
 #include "tests/support/server/ServerTest.h"
 
@@ -62,6 +63,28 @@ TEST_F(TournamentTest, AWaitThatOutlastsTheApplicationsFailsAndIsRefunded) {
     EXPECT_EQ(team().ap, ap);
     EXPECT_EQ(info()["type"].asString(), "ROUND");
     EXPECT_EQ(info()["mySide"].asInt(), -1);
+}
+
+TEST_F(TournamentTest, WhatATournamentThatEndedUnplayedWasPaidComesBack) {
+    // Above the cap, tickets do not refill while the tournament runs out.
+    withTeam([](World&, Team& team) { team.tickets.value = 50; });
+    move(CupPhase::SecondApply, 1, kSecond);
+    const int ap = team().ap;
+    EXPECT_EQ(post("/tournament/apply")["applyStatus"].asString(), "WAIT");
+    advance(2 * kDay);
+    EXPECT_EQ(info()["type"].asString(), "APPLY");
+    EXPECT_EQ(team().ap, ap);
+    withTeam([](World& world, Team& team) { EXPECT_EQ(ticketsOf(world, team).value, 50); });
+
+    // Placed, but nobody came by while its bracket would have been drawn.
+    move(CupPhase::FirstApply);
+    post("/tournament/apply");
+    advance(2 * kSecond);
+    EXPECT_EQ(post("/tournament/apply")["applyStatus"].asString(), "SUCCESS");
+    EXPECT_EQ(team().ap, ap - 1000);
+    advance(2 * kDay);
+    EXPECT_EQ(info()["type"].asString(), "APPLY");
+    EXPECT_EQ(team().ap, ap);
 }
 
 TEST_F(TournamentTest, ComputerTeamsFillTheBracketWhichIsPlayedRoundByRound) {
