@@ -126,7 +126,12 @@ void noteAcquired(World& world, const CardAcquired& event) {
     if (event.team.computer) return;
     Album& album = world.of<Album>(event.team.id);
     album.firstOwned.try_emplace(event.card.id, Date(world.now).text());
-    event.playerGet.set("wish", album.wishes_(event.card.id));
+    const bool wished = album.wishes_(event.card.id);
+    event.playerGet.set("wish", wished);
+    // A wished card arrives locked, as its card says.
+    if (wished && event.playerGet["type"].asString() == "NEW") {
+        rosterOf(world, event.team).player(event.card.id).lock = true;
+    }
     std::erase(album.wishes, event.card.id);
 }
 

@@ -58,6 +58,7 @@ void compareLineup(Differences& differences, const TeamRoster& mine, const serve
 
 void comparePlayer(Differences& differences, const TeamPlayer& mine, const server::RatedPlayer& held) {
     const auto what = [&](const char* figure) { return fmt::format("{} of {}", figure, mine.playerId); };
+    differences.compare(what("the lock"), mine.lock, held.own.lock);
     differences.compare(what("the native overall"), mine.getOverall(StatType::NATIVE), held.nativeOverall);
     differences.compare(what("the pure overall"), mine.getOverall(StatType::PURE), held.pureOverall());
     differences.compare(what("the deck overall"), mine.getOverall(StatType::DECK), held.deckOverall());
@@ -74,7 +75,7 @@ void comparePlayer(Differences& differences, const TeamPlayer& mine, const serve
     }
 }
 
-// records agree: the team, its line-up and every player's ratings, as the client shows them, are the server's.
+// records agree: the team, its line-up and every player's lock and ratings, as the client shows them, are the server's.
 void expectRecordsAgree(Session& session, Args&) {
     session.settle();
     const GameContext* game = GameContext::getInstance();
