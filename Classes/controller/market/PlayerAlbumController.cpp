@@ -422,6 +422,17 @@ void PlayerAlbumController::onPlayerScouted(const std::shared_ptr<PlayerGet>& pl
                            PlayerGetUpdateMode::ADD);
 }
 
+void PlayerAlbumController::requestSavedAlbum() {
+    KivUserDefault* settings = KivUserDefault::sharedUserDefault();
+    const std::string teamCode = settings->getStringForKey(kTeamCodeSetting);
+    const int year = settings->getIntegerForKey(kYearSetting);
+    if (!teamCode.empty() && year != 0) {
+        GameApi::getPlayerAlbum(teamCode, year, &PlayerAlbumController::changeView).send();
+    } else {
+        GameApi::getPlayerAlbum(&PlayerAlbumController::changeView).send();
+    }
+}
+
 void PlayerAlbumController::onBackBtnClick() {
     GameApi::getTeamInfo(&TeamInfoController::changeView).send();
 }
@@ -437,14 +448,7 @@ bool PlayerAlbumWishListController::onPlayerStatusChanged(const std::shared_ptr<
 }
 
 void PlayerAlbumWishListController::onBackBtnClick() {
-    KivUserDefault* settings = KivUserDefault::sharedUserDefault();
-    const std::string teamCode = settings->getStringForKey(kTeamCodeSetting);
-    const int year = settings->getIntegerForKey(kYearSetting);
-    if (!teamCode.empty() && year != 0) {
-        GameApi::getPlayerAlbum(teamCode, year, &PlayerAlbumController::changeView).send();
-    } else {
-        GameApi::getPlayerAlbum(&PlayerAlbumController::changeView).send();
-    }
+    requestSavedAlbum();
 }
 
 }  // namespace dugout

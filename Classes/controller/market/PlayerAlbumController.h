@@ -20,6 +20,8 @@ class PlayerAlbumController : public ScreenController, public PlayerAlbumItemPop
 public:
     static void changeView(const JSONNode& data);
     static void processAlbum(const JSONNode& data) { changeView(data); }
+    // Opens the album on the club and season of the last search, or on the server's choice when none was saved.
+    static void requestSavedAlbum();
 
     bool init(NodeContext* ctx) override;
     void onViewChanged() override;

@@ -111,8 +111,7 @@ bool TeamInfoController::init(NodeContext* ctx) {
     putBtnHandler("mbRosterBtn", guard_->leaveBy([this] { TeamRosterController::request(this); }));
     putBtnHandler("mbAchievementBtn",
                   guard_->leaveBy([] { GameApi::getAchievements(&AchievementController::changeView).send(); }));
-    putBtnHandler("mbPlayerAlbumBtn",
-                  guard_->leaveBy([] { GameApi::getPlayerAlbum(&PlayerAlbumController::changeView).send(); }));
+    putBtnHandler("mbPlayerAlbumBtn", guard_->leaveBy([] { PlayerAlbumController::requestSavedAlbum(); }));
     putBtnHandler("mbTeamColorBtn",
                   guard_->leaveBy([] { GameApi::getTeamColor(&TeamColorController::changeView).send(); }));
     putBtnHandler("mbTrainingBtn", guard_->leaveBy([this] {
