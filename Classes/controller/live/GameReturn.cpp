@@ -11,13 +11,21 @@
 #include "controller/tournament/TournamentController.h"
 
 namespace dugout {
+namespace {
+
+// A refused request leaves the live scene for the main screen, with no popup of its own.
+bool toMainScreen(const std::string& /*resultCode*/, const JSONNode& /*errorParams*/) {
+    return true;
+}
+
+}  // namespace
 
 // One line for each mode.
 std::vector<GameReturn>& GameReturn::table() {
     static auto* lines = new std::vector<GameReturn>{
         {"LEAGUE", &GameApi::getCurrentLeague, &LeagueController::changeView, &LeagueController::changeView},
         {"LADDER", &GameApi::getFeeds, &ClubHouseController::changeView},
-        {"TOURNAMENT", &GameApi::getTournament, &TournamentController::changeView},
+        {"TOURNAMENT", &GameApi::getTournament, &TournamentController::changeView, &toMainScreen},
         {"PVP", &GameApi::getPvpInfo, &ChallengeController::changeView},
         {"COMPETITION", &GameApi::getCompetitionInfo, &CompetitionController::changeView},
         {"FRIEND", &GameApi::getFriends, &FriendListController::returnFromGame},
