@@ -135,15 +135,17 @@ void CommonScriptEngine::reset() {
     state_.reset(createSandbox());
 }
 
-std::optional<std::string> CommonScriptEngine::loadScriptFile(const std::string& name) {
+std::string CommonScriptEngine::loadScriptFile(const std::string& name) {
     auto text = FileUtils::read(AppContext::findFile(name));
     if (!text) {
         assertionBox("jni/../../Classes/core/CommonScriptEngine.cpp", "loadScriptFile", 48);
-    } else if (text->starts_with(kScrambleMarker)) {
+        return {};
+    }
+    if (text->starts_with(kScrambleMarker)) {
         text->erase(0, kScrambleMarker.size());
         for (char& byte : *text) byte ^= kScrambleMask;
     }
-    return text;
+    return *std::move(text);
 }
 
 bool CommonScriptEngine::loadFiles(const std::vector<std::string>& names) {
@@ -157,10 +159,8 @@ bool CommonScriptEngine::runFiles() {
     if (files_.empty()) return true;
     std::string source;
     for (const std::string& name : files_) {
-        const auto text = loadScriptFile(name);
-        if (!text) return false;
         // Without the line break, a comment on a file's last line would swallow the next file's first.
-        source += *text + '\n';
+        source += loadScriptFile(name) + '\n';
     }
     // The interpreter does not verify bytecode, which could therefore break out of the sandbox.
     if (source.front() == LUA_SIGNATURE[0]) {

@@ -49,8 +49,8 @@ protected:
     virtual void showErrorMsg(const std::string& text);
 
 private:
-    // A downloaded copy wins over the packaged one.
-    static std::optional<std::string> loadScriptFile(const std::string& name);
+    // A downloaded copy wins over the packaged one. A file that cannot be read is reported, and reads as empty.
+    static std::string loadScriptFile(const std::string& name);
     static int callNative(lua_State* state);
 
     void reset();

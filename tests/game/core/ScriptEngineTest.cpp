@@ -56,9 +56,12 @@ TEST_F(ScriptEngineTest, FilesRunTogetherAndAfreshWhenOneIsUpdated) {
     EXPECT_EQ(engine.evaluate("get", {}).asInt(), 2);
 }
 
-TEST_F(ScriptEngineTest, AMissingScriptFailsToLoad) {
-    EXPECT_FALSE(engine.loadFile("missing.lua"));
+TEST_F(ScriptEngineTest, AMissingScriptIsReportedAndTheOthersStillRun) {
+    download("b.lua", "function get() return 7 end");
+    EXPECT_TRUE(engine.loadFiles("missing.lua", "b.lua"));
     EXPECT_THAT(takeDiagnostics(), testing::Contains(HasSubstr("loadScriptFile")));
+    EXPECT_EQ(engine.evaluate("get", {}).asInt(), 7);
+    EXPECT_THAT(engine.errors, testing::IsEmpty());
 }
 
 TEST_F(ScriptEngineTest, ABadArgumentUnwindsTheNativeFunctionAndFailsTheScript) {
