@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kWaitMarker = "[wait]";
 constexpr const char* kFailMarker = "[fail]";
+constexpr const char* kHeldMarker = "[held]";
 constexpr size_t kHeaderLines = 3;
 constexpr size_t kEntryLines = 4;
 constexpr int kChangesPerWrite = 5;
@@ -45,10 +46,21 @@ ResFile readFile(const JSONNode& node) {
     return file;
 }
 
+std::string entry(const ResFile& file) {
+    return fmt::format("{}\n{}\n{}\n{}\n", file.priority, file.filename, file.filesize, file.ver);
+}
+
 std::string section(const char* marker, const std::deque<ResFile>& files) {
     std::string text = fmt::format("{}\n", marker);
-    for (const ResFile& file : files)
-        text += fmt::format("{}\n{}\n{}\n{}\n", file.priority, file.filename, file.filesize, file.ver);
+    for (const ResFile& file : files) text += entry(file);
+    return text;
+}
+
+// Written only when something is held, so that the list of a client that never downloaded keeps its two sections.
+std::string section(const char* marker, const std::map<std::string, ResFile>& files) {
+    if (files.empty()) return {};
+    std::string text = fmt::format("{}\n", marker);
+    for (const auto& [name, file] : files) text += entry(file);
     return text;
 }
 
@@ -80,17 +92,21 @@ void ResUpdateList::load() {
     version_ = lines[0];
     urlStorage_ = lines[1];
 
-    std::deque<ResFile>* files = &waiting_;
+    const char* section = kWaitMarker;
     for (size_t i = kHeaderLines; i < lines.size(); ++i) {
-        if (lines[i] == kWaitMarker || lines[i] == kFailMarker) {
-            files = lines[i] == kWaitMarker ? &waiting_ : &failed_;
+        if (lines[i] == kWaitMarker || lines[i] == kFailMarker || lines[i] == kHeldMarker) {
+            section = lines[i] == kWaitMarker ? kWaitMarker : lines[i] == kFailMarker ? kFailMarker : kHeldMarker;
         } else if (!lines[i].empty()) {
             if (i + kEntryLines > lines.size()) break;
-            // A damaged file may name what no download can be saved as: that entry is left out.
-            if (ResPack::isSafeName(lines[i + 1])) {
-                files->push_back({toInt(lines[i]), lines[i + 1], toInt(lines[i + 2]), lines[i + 3]});
-            }
+            ResFile file{toInt(lines[i]), lines[i + 1], toInt(lines[i + 2]), lines[i + 3]};
             i += kEntryLines - 1;
+            // A damaged file may name what no download can be saved as: that entry is left out.
+            if (!ResPack::isSafeName(file.filename)) continue;
+            if (section == kHeldMarker) {
+                held_[file.filename] = std::move(file);
+            } else {
+                (section == kWaitMarker ? waiting_ : failed_).push_back(std::move(file));
+            }
         }
     }
     AppContext::sharedContext()->setUrlStorage(urlStorage_);
@@ -109,10 +125,14 @@ void ResUpdateList::sync(const JSONNode& resList) {
         version_ = version;
         urlStorage_ = urlStorage;
         failed_.insert(failed_.end(), waiting_.begin(), waiting_.end());
-        if (overwrite) failed_.clear();
+        if (overwrite) {
+            failed_.clear();
+            held_.clear();
+        }
         waiting_ = std::move(files);
     }
     mergeFailed();
+    dropHeld();
     std::ranges::stable_sort(waiting_, {}, [](const ResFile& file) { return std::tie(file.priority, file.filename); });
     AppContext::sharedContext()->setUrlStorage(urlStorage_);
     flush(true);
@@ -131,11 +151,21 @@ void ResUpdateList::mergeFailed() {
     failed_.clear();
 }
 
+// A list that starts again from nothing names the files already downloaded too: those come down again only in a
+// later version.
+void ResUpdateList::dropHeld() {
+    std::erase_if(waiting_, [&](const ResFile& file) {
+        const auto held = held_.find(file.filename);
+        return held != held_.end() && held->second.ver >= file.ver;
+    });
+}
+
 void ResUpdateList::flush(bool force) {
     if (!force && ++changeCount_ < kChangesPerWrite) return;
     changeCount_ = 0;
-    const std::string text = fmt::format("{}\n{}\n{:d}\n{}{}", version_, urlStorage_, first_,
-                                         section(kWaitMarker, waiting_), section(kFailMarker, failed_));
+    const std::string text =
+        fmt::format("{}\n{}\n{:d}\n{}{}{}", version_, urlStorage_, first_, section(kWaitMarker, waiting_),
+                    section(kFailMarker, failed_), section(kHeldMarker, held_));
     if (!FileUtils::write(listPath(), text)) Diagnostics::report("cannot write the resource list");
 }
 
@@ -148,6 +178,11 @@ int ResUpdateList::getTotalMegaBytes() const {
 
 std::string ResUpdateList::frontUrl() const {
     return fmt::format("{}/{}/{}", urlStorage_, Url::escape(front().ver), Url::escape(front().filename, "/@"));
+}
+
+void ResUpdateList::finishFront() {
+    held_[front().filename] = front();
+    popFront();
 }
 
 void ResUpdateList::failFront() {

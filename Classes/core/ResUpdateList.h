@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string>
 
 namespace dugout {
@@ -52,18 +53,23 @@ public:
     const ResFile& front() const { return waiting_.front(); }
     std::string frontUrl() const;
     void popFront() { waiting_.pop_front(); }
+    // Drops the front file as downloaded: a later list that names it at this version or an earlier one leaves it out.
+    void finishFront();
     // Sets the file aside until the next sync.
     void failFront();
 
 private:
     void load();
     void mergeFailed();
+    void dropHeld();
 
     std::string version_;
     std::string urlStorage_;
     bool first_ = false;
     std::deque<ResFile> waiting_;
     std::deque<ResFile> failed_;
+    // The files downloaded, each at the last version that came, by name.
+    std::map<std::string, ResFile> held_;
     int changeCount_ = 0;
 };
 

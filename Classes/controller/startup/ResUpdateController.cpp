@@ -75,7 +75,7 @@ void ResUpdateController::fileDownloadComplete(const std::string& url, const std
     if (ResPack::isPack(path) && !ResPack::unzipFile(path)) return fileDownloadError(url, path, HttpResponse::kOk);
     ++ordinal_;
     errorCount_ = 0;
-    ResUpdateList::sharedList()->popFront();
+    ResUpdateList::sharedList()->finishFront();
     ResUpdateList::sharedList()->flush(false);
     requestInWaitList();
 }
@@ -84,7 +84,8 @@ void ResUpdateController::fileDownloadError(const std::string&, const std::strin
     if (++errorCount_ < kAttemptsPerFile) return requestInWaitList();
     ResUpdateList* list = ResUpdateList::sharedList();
     // A file that arrives but not as the list describes it (its length, a pack that does not unpack) would fail on
-    // every retry and at every launch: the retry asks for a whole new list instead.
+    // every retry and at every launch: the retry asks for a whole new list instead, which brings again only the files
+    // not yet downloaded at the version it names.
     if (statusCode == HttpResponse::kOk) {
         list->setVersion(ResUpdateList::kNoVersion);
         listSynced_ = false;

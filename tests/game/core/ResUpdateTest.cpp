@@ -80,6 +80,24 @@ TEST_F(ResUpdateTest, UnfinishedFilesJoinTheNextListUnlessItHasThemAsNew) {
     EXPECT_EQ(list.getTotalMegaBytes(), 1);
 }
 
+TEST_F(ResUpdateTest, AListFromNothingBringsAgainOnlyWhatWasNotDownloadedAtItsVersion) {
+    ResUpdateList list;
+    list.sync(resList("1", {file("a", "3"), file("b", "3"), file("c", "3")}));
+    list.finishFront();
+    list.setVersion(ResUpdateList::kNoVersion);
+    list.flush(true);
+
+    ResUpdateList next;
+    next.sync(resList("2", {file("a", "3"), file("b", "3"), file("c", "4")}));
+    EXPECT_THAT(storedUrls(), ElementsAre("https://s/3/b", "https://s/4/c"));
+    next.sync(resList("3", {file("a", "5")}));
+    EXPECT_THAT(storedUrls(), ElementsAre("https://s/5/a", "https://s/3/b", "https://s/4/c"));
+
+    next.finishFront();
+    next.sync(resList("3", {file("a", "5")}).set("overwrite", "true"));
+    EXPECT_THAT(storedUrls(), ElementsAre("https://s/5/a")) << "starting over forgets what was downloaded";
+}
+
 TEST_F(ResUpdateTest, ProgressIsSavedEveryFifthFileAndACutEntryIsDropped) {
     ResUpdateList list;
     EXPECT_TRUE(list.isFirst());
