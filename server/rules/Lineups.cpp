@@ -68,23 +68,58 @@ private:
     std::size_t taken_ = 0;
 };
 
-int merit(const RatedPlayer& player, bool eligible, int suitability) {
-    constexpr int kHealthy = 1000;
+// Fit players first, then by how a manager ranks them for the place, then by how well they would play it.
+int merit(const RatedPlayer& player, bool eligible, int rank, int suitability) {
+    constexpr int kHealthy = 100000, kRank = 1000;
     if (!eligible) return -1;
-    return std::max(player.overall + suitability, 0) + (player.own.injuryState == 0 ? kHealthy : 0);
+    return (player.own.injuryState == 0 ? kHealthy : 0) + rank * kRank + std::max(player.overall + suitability, 0);
 }
 
-int batterMerit(const RatedPlayer& player, Position position) {
+bool isFitter(const RatedPlayer& a, const RatedPlayer& b) {
+    if ((a.own.injuryState == 0) != (b.own.injuryState == 0)) return a.own.injuryState == 0;
+    return a.overall > b.overall;
+}
+
+// Those who would hold their own position: the best of each fielding role, as many as it has places.
+std::set<int> regularsOf(const Squad& squad) {
+    std::map<Role, std::vector<const RatedPlayer*>> byRole;
+    for (const RatedPlayer& player : squad.players()) {
+        if (!player.card.isPitcher()) byRole[player.card.role].push_back(&player);
+    }
+    std::set<int> regulars, persons;
+    for (auto& [role, players] : byRole) {
+        std::stable_sort(players.begin(), players.end(),
+                         [](const RatedPlayer* a, const RatedPlayer* b) { return isFitter(*a, *b); });
+        std::size_t places = role == Role::OF ? 3 : 1;
+        for (const RatedPlayer* player : players) {
+            if (places == 0) break;
+            if (!persons.insert(player->card.personId).second) continue;
+            regulars.insert(player->own.id);
+            --places;
+        }
+    }
+    return regulars;
+}
+
+// A place goes first to one whose own position it is; else to a man from the bench, where a spare catcher waits
+// rather than bats; last to a regular of another position, whose own place would then go to somebody worse.
+int batterMerit(const RatedPlayer& player, Position position, const std::set<int>& regulars) {
+    enum Rank { kRegularElsewhere, kSpareCatcher, kBench, kOwnPosition };
     const bool eligible = player.card.canPlay(position);
+    const bool own = position != DH && roleAt(position) == player.card.role;
+    const Rank rank = own                                             ? kOwnPosition
+                      : regulars.contains(player.own.id)              ? kRegularElsewhere
+                      : position == DH && player.card.role == Role::C ? kSpareCatcher
+                                                                      : kBench;
     const int outOfPosition = position == DH ? 0 : player.card.stats.df - player.card.fieldingAt(roleAt(position));
-    return merit(player, eligible, -outOfPosition / 3);
+    return merit(player, eligible, rank, -outOfPosition / 3);
 }
 
 int pitcherMerit(const RatedPlayer& player, Role role) {
     constexpr int kWrongBullpenRole = -4;
     const Role own = player.card.role;
     const bool eligible = player.card.isPitcher() && (own == Role::SP) == (role == Role::SP);
-    return merit(player, eligible, own == role ? 0 : kWrongBullpenRole);
+    return merit(player, eligible, 0, own == role ? 0 : kWrongBullpenRole);
 }
 
 int fitFor(const RatedPlayer& batter, std::size_t slot) {
@@ -167,8 +202,9 @@ Lineup autoLineup(World& world, const Team& team, const Lineup& current) {
                   {Role::RP, Lineup::kRelievers, lineup.rpIds}};
 
     Selection selection(squad, world.tuning<Constants>().maxRosterSeasonPlayer);
+    const std::set<int> regulars = regularsOf(squad);
     for (const Position position : kFillingOrder) {
-        selection.addPlaces(1, [&](const RatedPlayer& player) { return batterMerit(player, position); });
+        selection.addPlaces(1, [&](const RatedPlayer& player) { return batterMerit(player, position, regulars); });
     }
     for (const auto& staff : staffs) {
         selection.addPlaces(staff.count, [&](const RatedPlayer& player) { return pitcherMerit(player, staff.role); });

@@ -44,7 +44,9 @@ server::Game play(server::World& world, const server::Team& me, const Words& wor
     for (int i = 0; i < kMaxTries; ++i) {
         server::Game game = words.contains("away") ? server::playGame(world, away, home, options)
                                                    : server::playGame(world, home, away, options);
-        if (!game.isDraw() && game.isWonBy(me.id) != words.contains("lose")) return game;
+        const bool relieved = game.home.pitchers.size() > 1 || game.away.pitchers.size() > 1;
+        if (!game.isDraw() && game.isWonBy(me.id) != words.contains("lose") && (relieved || !words.contains("relief")))
+            return game;
         server::addLines(season, game.home);
         server::addLines(season, game.away);
     }
@@ -52,7 +54,8 @@ server::Game play(server::World& world, const server::Team& me, const Words& wor
 }
 
 // The team wins 1,500 AP at home against a computer team, and the box score leads to the main screen. Words:
-// away, lose (which pays nothing), season, tactic, ladder, prizes (an item, a player and an achievement), toShop.
+// away, lose (which pays nothing), season, tactic, ladder, prizes (an item, a player and an achievement), toShop,
+// relief (a pitcher is changed).
 void watch(Session& session, Args& args) {
     Words words;
     while (!args.empty()) words.insert(args.word());

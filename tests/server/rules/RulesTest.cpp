@@ -69,6 +69,55 @@ TEST_F(RulesTest, TheAutomaticLineupRestsTheInjuredAndKeepsTheLimits) {
     });
 }
 
+// Whoever the roster holds, a place goes to one who plays it, while one who does is fit and free: not playing, or
+// playing out of his own position. The designated hitter is a catcher only when nobody else is left.
+TEST_F(RulesTest, TheAutomaticLineupFieldsEachPlaceWithOneWhoPlaysIt) {
+    withTeam([](World& world, Team& team) {
+        Roster& roster = rosterOf(world, team);
+        // A slugger of first base and a second baseman stronger than any shortstop, as rosters soon have.
+        acquireCard(world, team, drawCard(world, {.minOverall = 84, .types = {CardType::Normal}, .roles = {Role::B1}}));
+        acquireCard(world, team, drawCard(world, {.minOverall = 80, .types = {CardType::Normal}, .roles = {Role::B2}}));
+        acquireCard(world, team, drawCard(world, {.minOverall = 70, .types = {CardType::Normal}, .roles = {Role::C}}));
+        for (int round = 0; round < 6; ++round) {
+            const Lineup lineup = autoLineup(world, team, roster.lineup);
+            ASSERT_TRUE(isValidLineup(world, team, lineup));
+            std::set<int> persons;
+            std::map<int, Position> placeOf;
+            for (const Starter& starter : lineup.startings) {
+                persons.insert(cardOf(world, starter.playerId).personId);
+                placeOf[starter.playerId] = starter.pos;
+            }
+            const auto playsOwnPlace = [&](int playerId) {
+                const auto found = placeOf.find(playerId);
+                return found != placeOf.end() && found->second != Position::DH &&
+                       roleAt(found->second) == cardOf(world, playerId).role;
+            };
+            for (const Starter& starter : lineup.startings) {
+                const Card& card = cardOf(world, starter.playerId);
+                for (const Player& other : roster.players) {
+                    const Card& spare = cardOf(world, other.id);
+                    const bool free =
+                        !playsOwnPlace(other.id) && (placeOf.contains(other.id) || !persons.contains(spare.personId));
+                    if (other.injuryState > 0 || !free || !spare.canPlay(starter.pos)) continue;
+                    if (starter.pos == Position::DH) {
+                        EXPECT_FALSE(card.role == Role::C && spare.role != Role::C && !placeOf.contains(other.id))
+                            << round << ": catcher " << card.name << " bats for " << spare.name;
+                    } else {
+                        EXPECT_FALSE(card.role != roleAt(starter.pos) && spare.role == roleAt(starter.pos))
+                            << round << ": " << card.name << " (" << nameOf(card.role) << ") plays "
+                            << nameOf(starter.pos) << " before " << spare.name;
+                    }
+                }
+            }
+            for (int i = 0; i < 5; ++i) {
+                acquireCard(world, team, drawCard(world, {.minOverall = 60 + 5 * round, .types = {CardType::Normal}}));
+            }
+            // One of his own position hurt each time: the next best takes the place.
+            roster.player(lineup.startings[static_cast<std::size_t>(round)].playerId).injuryState = 1;
+        }
+    });
+}
+
 TEST_F(RulesTest, TheWorstPartOfAPlayersConditionDecides) {
     withTeam([](World& world, Team& team) {
         Roster& roster = rosterOf(world, team);
