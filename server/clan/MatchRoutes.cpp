@@ -207,7 +207,8 @@ void playClanGame(World& world, Team& me, ClanMatch& match, const std::optional<
     const ClanMatchTuning& tuning = clanMatchTuning(world);
     // Only the user's own team gains and tires: the others did not ask for the game.
     if (homeTeam.id == me.id) {
-        applyGame(world, game, me, {.reward = {.ap = game.isWonBy(me.id) ? tuning.winAp : tuning.loseAp}});
+        applyGame(world, game, me,
+                  {.reward = {.ap = game.isWonBy(me.id) ? tuning.winAp : tuning.loseAp}, .rotation = true});
     } else {
         applyGame(world, game, homeTeam, {.experience = false, .wear = false, .deeds = false});
     }

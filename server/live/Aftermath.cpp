@@ -126,6 +126,14 @@ void turnRotation(Roster& roster, int starterId) {
     roster.lineup.nextSpNo = (roster.lineup.nextSpNo + 1) % starters;
 }
 
+void turnRotation(const ModeRotation& rotation, int starterId) {
+    const int starters = static_cast<int>(rotation.lineup.spIds.size());
+    std::map<int, int>& rest = rotation.spStates;
+    for (auto it = rest.begin(); it != rest.end();) it = --it->second > 0 ? std::next(it) : rest.erase(it);
+    if (starters > 1) rest[starterId] = starters - 1;
+    rotation.lineup.nextSpNo = (rotation.lineup.nextSpNo + 1) % starters;
+}
+
 void publishDeeds(World& world, const Game& game, Team& team, int levels) {
     const SideScore& side = game.sideOf(team.id);
     PlayerRecord total;
@@ -161,7 +169,11 @@ void applyGame(World& world, Game& game, Team& team, const Aftermath& aftermath)
     const SideScore& side = game.sideOf(team.id);
     const Growth growth = aftermath.experience && !team.computer ? giveExperience(world, game, team) : Growth{};
     const std::vector<int> injuredIds = aftermath.wear ? wearDown(world, side, team) : std::vector<int>{};
-    if (aftermath.rotation) turnRotation(rosterOf(world, team), side.pitchers.front().playerId);
+    if (aftermath.modeRotation) {
+        turnRotation(*aftermath.modeRotation, side.pitchers.front().playerId);
+    } else if (aftermath.rotation) {
+        turnRotation(rosterOf(world, team), side.pitchers.front().playerId);
+    }
     const Receipt receipt = grant(world, team, aftermath.reward);
 
     Json::Array completeAchvs;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "server/live/BoxScore.h"
 #include "server/live/Tactics.h"
 #include "server/rules/Reward.h"
@@ -70,6 +73,13 @@ struct Game : BoxScore {
 /// Changes nothing in the saved game.
 Game playGame(World& world, const Entry& home, const Entry& away, const GameOptions& options);
 
+/// The rotation of a mode that keeps a line-up of its own: whose turn it is there, and the games of rest that each of
+/// its starters still needs there, by player id (none for those who need no more).
+struct ModeRotation {
+    Lineup& lineup;
+    std::map<int, int>& spStates;
+};
+
 /// What a game does to a team that played in it.
 struct Aftermath {
     Reward reward;
@@ -78,6 +88,8 @@ struct Aftermath {
     bool wear = true;
     /// The starter must rest, and the roster's rotation moves on to the next.
     bool rotation = false;
+    /// The same for the mode's own rotation, which turns in place of the roster's.
+    std::optional<ModeRotation> modeRotation;
     /// Off for a game that its owner did not ask for, such as a defence: no `Deed`s are published.
     bool deeds = true;
 };

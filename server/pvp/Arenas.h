@@ -37,6 +37,8 @@ struct Arena {
     std::optional<Reward> reward;
     /// The mode's own line-up; none until the team first comes.
     std::optional<Lineup> lineup;
+    /// The games of rest that the starters of that line-up still need in this mode, by player id.
+    std::map<int, int> spStates;
     bool autoLoaded = false;
 
     BoutState state = BoutState::None;
@@ -57,8 +59,8 @@ struct Pvp : Arena {
     static constexpr auto kKind = "pvp";
     static constexpr auto kName = "PVP";
     static constexpr GameType kType = GameType::Pvp;
-    FIELDS(id, seasonNo, point, winCnt, drawCnt, loseCnt, recentGames, prevRecord, reward, lineup, autoLoaded, state,
-           since, opponentId, loadingReports, myOffers, theirOffers, gameId, locked)
+    FIELDS(id, seasonNo, point, winCnt, drawCnt, loseCnt, recentGames, prevRecord, reward, lineup, spStates, autoLoaded,
+           state, since, opponentId, loadingReports, myOffers, theirOffers, gameId, locked)
 };
 
 /// The competition: a few hours of each season, ranked by wins, until too many losses put a team out. Its roster is
@@ -67,8 +69,8 @@ struct Competition : Arena {
     static constexpr auto kKind = "competition";
     static constexpr auto kName = "COMPETITION";
     static constexpr GameType kType = GameType::Competition;
-    FIELDS(id, seasonNo, point, winCnt, drawCnt, loseCnt, recentGames, prevRecord, reward, lineup, autoLoaded, state,
-           since, opponentId, loadingReports, myOffers, theirOffers, gameId, locked)
+    FIELDS(id, seasonNo, point, winCnt, drawCnt, loseCnt, recentGames, prevRecord, reward, lineup, spStates, autoLoaded,
+           state, since, opponentId, loadingReports, myOffers, theirOffers, gameId, locked)
 };
 
 struct EventWindow {

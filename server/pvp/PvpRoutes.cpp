@@ -111,7 +111,9 @@ bool isDropped(World& world, const Competition& entry) {
 
 template <class Doc>
 Squad squadOf(World& world, const Team& me, const Doc& pvp) {
-    return Squad(world, me, *pvp.lineup);
+    Squad squad(world, me, *pvp.lineup);
+    squad.restingAs(pvp.spStates);
+    return squad;
 }
 
 template <class Doc>
@@ -181,7 +183,10 @@ Json loadRoster(World& world, Team& me, const Request&) {
     Doc& pvp = arenaOf<Doc>(world, me);
     require(pvp.state == BoutState::None || pvp.state == BoutState::Finished, "ALREADY_PLAYING_PVP");
     if constexpr (std::is_same_v<Doc, Competition>) require(!pvp.locked, "COMPETITION_ROSTER_LOCKED");
+    // Whose turn it is belongs to the mode's rotation, not to the line-up copied.
+    const int turn = pvp.lineup->nextSpNo;
     pvp.lineup = rosterOf(world, me).lineup;
+    pvp.lineup->nextSpNo = turn;
     return rosterReply(world, me, pvp);
 }
 
@@ -286,7 +291,8 @@ void playBout(World& world, Team& me, Doc& pvp, int myNo, int guessNo) {
     Game game =
         playGame(world, {.squad = home, .tactic = mine}, {.squad = away, .tactic = theirs}, {.type = Doc::kType});
     const bool won = game.isWonBy(me.id);
-    applyGame(world, game, me, {.reward = won ? tuning.winReward : Reward{}});
+    applyGame(world, game, me,
+              {.reward = won ? tuning.winReward : Reward{}, .modeRotation = ModeRotation{*pvp.lineup, pvp.spStates}});
     const int point = won ? tuning.winPoint : game.isDraw() ? tuning.drawPoint : tuning.losePoint;
     pvp.point = std::max(pvp.point + point, 0);
     ++(won ? pvp.winCnt : game.isDraw() ? pvp.drawCnt : pvp.loseCnt);

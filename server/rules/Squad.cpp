@@ -103,6 +103,14 @@ int Squad::overall() const {
     return sum;
 }
 
+Squad& Squad::restingAs(const std::map<int, int>& spStates) {
+    for (RatedPlayer& player : players_) {
+        const auto rest = spStates.find(player.card.id);
+        player.own.spState = rest == spStates.end() ? 0 : rest->second;
+    }
+    return *this;
+}
+
 bool likesSlot(BattingPreference preference, std::size_t slot) {
     using enum BattingPreference;
     return preference == (slot < 2 ? Top : slot < 5 ? CleanUp : Bottom);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <utility>
 
 #include "server/rules/Roster.h"
@@ -56,6 +57,10 @@ public:
 
     /// The first team's pure overalls together: the figure that a team is known by.
     int overall() const;
+
+    /// For a mode with a rotation of its own: the rest that its starters need there, by player id, in place of the
+    /// roster's. Nobody's ratings depend on it.
+    Squad& restingAs(const std::map<int, int>& spStates);
 
 private:
     const Team* team_;

@@ -131,6 +131,20 @@ TEST_F(ClanMatchTest, AFirstGenerationMatchPlaysEachTeamOnceInTheOrderChosen) {
     EXPECT_EQ(post("/clan/game/proceed")["type"].asString(), "MAIN");
 }
 
+TEST_F(ClanMatchTest, MyTeamsGameRestsItsStarterAndTurnsTheRotation) {
+    joinComputerClan(1);
+    const Json board = startMatch();
+    const Json& mine = board["myWaitTeams"].items().front();
+    ASSERT_EQ(mine["team"]["teamId"].asInt(), me.teamId);
+    const int starterId = mine["sp"]["playerId"].asInt();
+    playGame(1);
+    const Json roster = get("/roster");
+    EXPECT_EQ(roster["nextSpNo"].asInt(), 1);
+    for (const Json& player : roster["players"].items()) {
+        EXPECT_EQ(player["spState"].asInt(), player["playerId"].asInt() == starterId ? 4 : 0);
+    }
+}
+
 TEST_F(ClanMatchTest, ARefusedOrImpossibleMatchCostsNothing) {
     // Alone in a clan of my own, with nobody to play against and too few members.
     int myClanId = 0;

@@ -18,7 +18,26 @@ protected:
         EXPECT_EQ(tactic["state"].asString(), "TACTIC");
         return tactic["tacticInfo"];
     }
+
+    // A whole game, once a ticket has come back; its result.
+    Json playBout() {
+        advance(5 * kMinute);
+        toTactics();
+        post("/pvp/tactic", {{"myTacticNo", 1}, {"otherTacticNo", 1}});
+        advance(2 * kSecond);
+        const Json finished = get("/pvp/result");
+        EXPECT_EQ(finished["state"].asString(), "FINISHED");
+        return finished["gameResult"];
+    }
 };
+
+// A player's entry in a roster reply.
+const Json& playerIn(const Json& roster, int playerId) {
+    for (const Json& player : roster["players"].items()) {
+        if (player["playerId"].asInt() == playerId) return player;
+    }
+    throw std::out_of_range("no such player");
+}
 
 TEST_F(PvpTest, TheFirstVisitCopiesTheMainLineupOnce) {
     const Json first = get("/pvp")["gameInfo"];
@@ -81,6 +100,28 @@ TEST_F(PvpTest, ANewSeasonShowsTheLastOnesRecordAndRewardOnce) {
     EXPECT_EQ(info["record"]["pvpPoint"].asInt(), 1000);
     EXPECT_TRUE(info["recentGames"].items().empty());
     EXPECT_TRUE(get("/pvp")["gameInfo"]["reward"].members().empty());
+}
+
+TEST_F(PvpTest, TheChallengesStartersTakeTurnsAndRestInItsOwnRotation) {
+    get("/pvp");
+    std::map<int, int> starts;
+    for (int bout = 0; bout < 30; ++bout) ++starts[playBout()["homePitcherIds"].items().at(0).asInt()];
+    EXPECT_EQ(starts.size(), 5u);
+    for (const auto& [playerId, count] : starts) EXPECT_EQ(count, 6) << playerId;
+
+    // The last four starters still rest, the most recent longest; the next one is ready and fresh again.
+    const Json roster = get("/pvp/roster");
+    EXPECT_EQ(roster["nextSpNo"].asInt(), 0);
+    const std::vector<Json>& rotation = roster["spIds"].items();
+    for (std::size_t turn = 0; turn < rotation.size(); ++turn) {
+        const Json& starter = playerIn(roster, rotation[turn].asInt());
+        EXPECT_EQ(starter["spState"].asInt(), static_cast<int>(turn)) << turn;
+        EXPECT_LT(starter["tiredness"].asInt(), turn == 0 ? 20 : 90) << turn;
+    }
+    // The main rotation is not the challenge's.
+    const Json main = get("/roster");
+    EXPECT_EQ(main["nextSpNo"].asInt(), 0);
+    for (const Json& player : main["players"].items()) EXPECT_EQ(player["spState"].asInt(), 0);
 }
 
 class CompetitionTest : public ServerTest {
