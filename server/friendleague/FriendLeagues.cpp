@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "server/base/Secrets.h"
 #include "server/base/World.h"
 #include "server/live/Games.h"
@@ -67,6 +69,31 @@ void playComputerGames(World& world, FriendLeagueRoom& room) {
     }
 }
 
+bool hasPeople(World& world, const FriendLeagueRoom& room) {
+    return std::any_of(room.teamIds.begin(), room.teamIds.end(),
+                       [&](int teamId) { return !teamOf(world, teamId).computer; });
+}
+
+// A title is held by every league that is waiting or under way.
+bool isTitleHeld(World& world, const std::string& title) {
+    for (const FriendLeagueRoom* room : world.all<FriendLeagueRoom>()) {
+        if (room->title == title && !room->canceled && !room->isFinished()) return true;
+    }
+    return false;
+}
+
+// One of the computer's titles that no league holds; once they all are, one of them with a number.
+std::string freeComputerTitle(World& world) {
+    std::vector<std::string> titles = tuningOf(world).computerTitles;
+    world.random.shuffle(titles);
+    for (int number = 1;; ++number) {
+        for (const std::string& title : titles) {
+            std::string numbered = number == 1 ? title : fmt::format("{} {}", title, number);
+            if (!isTitleHeld(world, numbered)) return numbered;
+        }
+    }
+}
+
 }  // namespace
 
 const FriendLeagueKind& FriendLeagueTuning::kind(const std::string& typeCode) const {
@@ -100,6 +127,15 @@ FriendLeagueRoom& openFriendLeague(World& world, Team& creator, const FriendLeag
     });
     FriendLeagueMember& member = world.of<FriendLeagueMember>(creator.id);
     member = FriendLeagueMember{.id = creator.id, .leagueId = room.id};
+    // The title that a person gives is his: a computer's league that nobody has joined yet takes another.
+    if (!creator.computer) {
+        for (FriendLeagueRoom* other : world.all<FriendLeagueRoom>({"open", true})) {
+            if (other != &room && other->title == title && teamOf(world, other->creatorId).computer &&
+                !hasPeople(world, *other)) {
+                other->title = freeComputerTitle(world);
+            }
+        }
+    }
     return room;
 }
 
@@ -116,9 +152,7 @@ void settleFriendLeague(World& world, FriendLeagueRoom& room) {
         if (std::ssize(room.teamIds) >= maxTeams) {
             start(world, room, std::min(world.now, room.closeAt));
         } else if (world.now >= room.closeAt) {
-            const bool people = std::any_of(room.teamIds.begin(), room.teamIds.end(),
-                                            [&](int teamId) { return !teamOf(world, teamId).computer; });
-            if (people && std::ssize(room.teamIds) >= tuning.minTeams) {
+            if (hasPeople(world, room) && std::ssize(room.teamIds) >= tuning.minTeams) {
                 start(world, room, room.closeAt);
             } else {
                 cancel(world, room);
@@ -145,7 +179,7 @@ void openComputerLeagues(World& world) {
     if (kinds.empty() || tuning.computerTitles.empty()) return;
     for (; open < tuning.computerLeagues; ++open) {
         Team& creator = makeComputerTeam(world, tuning.strength);
-        openFriendLeague(world, creator, *world.random.pick(kinds), world.random.pick(tuning.computerTitles), {});
+        openFriendLeague(world, creator, *world.random.pick(kinds), freeComputerTitle(world), {});
     }
 }
 

@@ -101,10 +101,11 @@ struct FriendLeagueMember {
     FIELDS(id, leagueId, gameDay, todayGames, packDay, fixtureNo, offers, leave)
 };
 
-/// A new league that the team opens, after the checks and payment of the create route.
+/// A new league that the team opens, after the checks and payment of the create route. A computer's league that
+/// nobody has joined gives up the title that a person takes.
 FriendLeagueRoom& openFriendLeague(World& world, Team& creator, const FriendLeagueKind& kind, const std::string& title,
                                    const std::string& password);
-/// Open leagues of computer-run teams, so that there is always one to join.
+/// Open leagues of computer-run teams, so that there is always one to join, under titles that no league holds.
 void openComputerLeagues(World& world);
 /// Computer-run teams join, and the league starts or is given up when its time comes; one that nobody but
 /// computer-run teams has joined is given up; a running league plays the

@@ -44,6 +44,41 @@ protected:
     }
 };
 
+// People name their leagues as the computer names its own, each title of its list taken: the computer's leagues that
+// hold one give it up, new ones take others, and no two leagues on the list are named alike.
+TEST_F(FriendLeagueTest, ComputerLeaguesTakeTitlesThatNoOtherLeagueHolds) {
+    const std::vector<std::string> titles = tuning().computerTitles;
+    const int computerLeagues = tuning().computerLeagues;
+    const auto expectDistinct = [&] {
+        me = registerGuest();
+        std::set<std::string> listed;
+        int computers = 0;
+        const Json list = get("/friendLeagues");
+        for (const Json& league : list["leagues"].items()) {
+            const std::string title = league["title"].asString();
+            EXPECT_TRUE(listed.insert(title).second) << title;
+            computers += std::find(titles.begin(), titles.end(), title) == titles.end();
+        }
+        EXPECT_EQ(listed.size(), titles.size() + computerLeagues);
+        EXPECT_EQ(computers, computerLeagues);
+    };
+    ASSERT_EQ(std::ssize(get("/friendLeagues")["leagues"].items()), computerLeagues);
+    for (const std::string& title : titles) {
+        me = registerGuest();
+        const Json created = post("/friendLeagues/@new", {{"typeCode", "BASIC_FREE"}, {"title", title}, {"pwd", ""}});
+        EXPECT_EQ(created["info"]["league"]["title"].asString(), title);
+    }
+    expectDistinct();
+
+    // The computer's leagues are given up, and new ones are opened while people hold every title.
+    withTeam([](World& world, Team&) {
+        for (FriendLeagueRoom* room : world.all<FriendLeagueRoom>({"open", true})) {
+            if (teamOf(world, room->creatorId).computer) room->canceled = true;
+        }
+    });
+    expectDistinct();
+}
+
 TEST_F(FriendLeagueTest, APasswordIsCheckedOnLookingAndJoiningAndShownOnlyToWhoeverSentIt) {
     const int ap = team().ap;
     const Json created = create("BASIC_SILVER", "ab12");
