@@ -54,9 +54,27 @@ struct Arena {
     Keys keys() const { return {{"season", seasonNo}}; }
 };
 
+/// A team's players' totals in the running season of one of the two modes, under the team's id.
+struct ArenaStats {
+    int id = 0;
+    int seasonNo = 0;
+    SeasonRecords players;
+};
+
+struct PvpStats : ArenaStats {
+    static constexpr auto kKind = "pvpStats";
+    FIELDS(id, seasonNo, players)
+};
+
+struct CompetitionStats : ArenaStats {
+    static constexpr auto kKind = "competitionStats";
+    FIELDS(id, seasonNo, players)
+};
+
 /// The challenge: seasons with a table of points.
 struct Pvp : Arena {
     static constexpr auto kKind = "pvp";
+    using Totals = PvpStats;
     static constexpr auto kName = "PVP";
     static constexpr GameType kType = GameType::Pvp;
     FIELDS(id, seasonNo, point, winCnt, drawCnt, loseCnt, recentGames, prevRecord, reward, lineup, spStates, autoLoaded,
@@ -67,6 +85,7 @@ struct Pvp : Arena {
 /// locked for the event once the team agrees.
 struct Competition : Arena {
     static constexpr auto kKind = "competition";
+    using Totals = CompetitionStats;
     static constexpr auto kName = "COMPETITION";
     static constexpr GameType kType = GameType::Competition;
     FIELDS(id, seasonNo, point, winCnt, drawCnt, loseCnt, recentGames, prevRecord, reward, lineup, spStates, autoLoaded,

@@ -116,6 +116,17 @@ Squad squadOf(World& world, const Team& me, const Doc& pvp) {
     return squad;
 }
 
+// The players' totals of the team in the mode's season.
+template <class Doc>
+SeasonRecords& seasonStatsOf(World& world, int teamId, int seasonNo) {
+    ArenaStats& stats = world.of<typename Doc::Totals>(teamId);
+    if (stats.seasonNo != seasonNo) {
+        stats.seasonNo = seasonNo;
+        stats.players.clear();
+    }
+    return stats.players;
+}
+
 template <class Doc>
 Json modeInfoJson(World& world, Team& me, Doc& pvp) {
     const PvpTuning& tuning = world.tuning<PvpTuning>();
@@ -128,14 +139,16 @@ Json modeInfoJson(World& world, Team& me, Doc& pvp) {
 
     const Squad squad = squadOf(world, me, pvp);
     const RatedPlayer& pitcher = squad.startingPitcher();
-    PlayerRecord pitching;
-    Json info{{"ranks", std::move(ranks)},
-              {"record", lineOf(world, pvp, me.id)},
-              {"pitcher", simplePlayerJson(world, pitcher)},
-              {"pitcherRecord", recordJson(pitcher.own.id, pitching)},
-              {"recentGames", pvp.recentGames},
-              {"autoLoaded", std::exchange(pvp.autoLoaded, false)},
-              {"useTicketCnt", tuning.tickets}};
+    const SeasonRecords& season = seasonStatsOf<Doc>(world, me.id, pvp.seasonNo);
+    const auto pitching = season.find(pitcher.card.id);
+    Json info{
+        {"ranks", std::move(ranks)},
+        {"record", lineOf(world, pvp, me.id)},
+        {"pitcher", simplePlayerJson(world, pitcher)},
+        {"pitcherRecord", recordJson(pitcher.card.id, pitching == season.end() ? PlayerRecord{} : pitching->second)},
+        {"recentGames", pvp.recentGames},
+        {"autoLoaded", std::exchange(pvp.autoLoaded, false)},
+        {"useTicketCnt", tuning.tickets}};
     const char* lastRecord = "prevRecord";
     if constexpr (std::is_same_v<Doc, Competition>) {
         const EventWindow window = competitionWindow(world, pvp.seasonNo);
@@ -288,8 +301,12 @@ void playBout(World& world, Team& me, Doc& pvp, int myNo, int guessNo) {
     if (mine && world.random.between(1, static_cast<int>(pvp.myOffers.size())) == myNo) mine->canceled = true;
 
     const Squad home = squadOf(world, me, pvp), away(world, rival);
-    Game game =
-        playGame(world, {.squad = home, .tactic = mine}, {.squad = away, .tactic = theirs}, {.type = Doc::kType});
+    SeasonRecords& homeSeason = seasonStatsOf<Doc>(world, me.id, pvp.seasonNo);
+    SeasonRecords& awaySeason = seasonStatsOf<Doc>(world, rival.id, pvp.seasonNo);
+    Game game = playGame(world, {.squad = home, .tactic = mine, .season = &homeSeason},
+                         {.squad = away, .tactic = theirs, .season = &awaySeason}, {.type = Doc::kType});
+    addLines(homeSeason, game.home);
+    addLines(awaySeason, game.away);
     const bool won = game.isWonBy(me.id);
     applyGame(world, game, me,
               {.reward = won ? tuning.winReward : Reward{}, .modeRotation = ModeRotation{*pvp.lineup, pvp.spStates}});

@@ -124,6 +124,39 @@ TEST_F(PvpTest, TheChallengesStartersTakeTurnsAndRestInItsOwnRotation) {
     for (const Json& player : main["players"].items()) EXPECT_EQ(player["spState"].asInt(), 0);
 }
 
+// His line in a list of a game's result, from the home side.
+const Json& homeLineOf(const Json& result, const char* list, int playerId) {
+    for (const Json& line : result[list].items()) {
+        if (line["playerId"].asInt() == playerId) return line;
+    }
+    throw std::out_of_range("he did not play");
+}
+
+TEST_F(PvpTest, TheStartingPitcherShowsHisChallengeSeason) {
+    get("/pvp");
+    // Five bouts bring the first starter's turn round again.
+    std::vector<Json> results;
+    for (int bout = 0; bout < 5; ++bout) results.push_back(playBout());
+    const int starterId = results[0]["homePitcherIds"].items().at(0).asInt();
+    const Json& first = homeLineOf(results[0], "homeGameRecords", starterId);
+    const Json info = get("/pvp")["gameInfo"];
+    ASSERT_EQ(info["pitcher"]["playerId"].asInt(), starterId);
+    const Json& season = info["pitcherRecord"];
+    EXPECT_EQ(season["playerId"].asInt(), starterId);
+    EXPECT_EQ(season["pitG"].asInt(), 1);
+    EXPECT_GT(season["pitIp"].asInt(), 0);
+    for (const char* count : {"pitIp", "pitK", "pitBb", "pitW", "pitL"})
+        EXPECT_EQ(season[count], first[count]) << count;
+
+    // His next game is watched with his totals before it.
+    const Json next = playBout();
+    EXPECT_TRUE(next["showSeasonRecord"].asBool());
+    EXPECT_EQ(homeLineOf(next, "homeSeasonRecords", starterId)["pitK"], first["pitK"]);
+
+    advance(7 * kDay);
+    EXPECT_EQ(get("/pvp")["gameInfo"]["pitcherRecord"]["pitG"].asInt(), 0);
+}
+
 class CompetitionTest : public ServerTest {
 protected:
     // To that many hours into the next season; the competition runs from 24 to 72.
