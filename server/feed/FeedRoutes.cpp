@@ -486,9 +486,15 @@ void countForLeague(World& world, const LeagueFeedCount& count) {
     count.count = unread(world.of<FeedBox>(count.team.id));
 }
 
+void countForMain(World& world, const MainSummary& summary) {
+    const FeedBox* box = world.find<FeedBox>(summary.team.id);
+    summary.info.set("feedBadgeNum", box ? unread(*box) : 0);
+}
+
 const Listen games{afterGame};
 const Listen ladderCount{countForLadder};
 const Listen leagueCount{countForLeague};
+const Listen mainCount{countForMain};
 const Listen leagueNews{showAfterLeagueGame};
 const Listen leagueTactic{giveLeagueTactic};
 
