@@ -1,5 +1,7 @@
 #include "server/http/Listener.h"
 
+#include <chrono>
+
 #include <fmt/format.h>
 #include <httplib.h>
 
@@ -7,7 +9,13 @@ namespace server {
 namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
-constexpr std::size_t kThreads = 4;
+// Each connection holds a thread while its request comes in, so a few clients that connect and stall must leave
+// enough of them for the game. Requests still run one at a time: the server takes them in turn.
+constexpr std::size_t kThreads = 32;
+// On loopback a request arrives whole at once; a client that waits longer than this between parts is let go.
+constexpr std::chrono::milliseconds kReadTimeout{500};
+// A connection that sends nothing at all is closed after this long.
+constexpr time_t kFirstByteTimeoutSeconds = 1;
 constexpr std::size_t kMaxBodyBytes = 64 << 10;
 
 Request toRequest(const httplib::Request& in) {
@@ -25,6 +33,8 @@ public:
         new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
         set_tcp_nodelay(true);
         set_payload_max_length(kMaxBodyBytes);
+        set_read_timeout(kReadTimeout);
+        set_keep_alive_timeout(kFirstByteTimeoutSeconds);
         // An idle connection would hold a thread, and hold up stopping; a new one costs next to nothing on loopback.
         set_keep_alive_max_count(1);
         // The library's default lets a second process share the port.

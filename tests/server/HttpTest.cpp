@@ -1,4 +1,12 @@
+#include <chrono>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "server/http/Routes.h"
 #include "tests/support/server/ServerTest.h"
@@ -26,6 +34,63 @@ const Routes routes{
 };
 
 using HttpTest = ServerTest;
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+// A client that sends what it is told, as slowly as it likes.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    ~RawConnection() { ::close(socket_); }
+
+    void send(std::string_view bytes) const {
+        EXPECT_EQ(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+    }
+
+private:
+    int socket_;
+};
+
+int portOf(const std::string& baseUrl) {
+    return std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
+}
+
+TEST_F(HttpTest, TheGameIsAnsweredBesideConnectionsThatStallHalfWay) {
+    options.listen = true;
+    restart();
+    const int port = portOf(server->baseUrl());
+    const std::string head = fmt::format(
+        "POST /korvath/api/test/a HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nqorToken: {}\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 12\r\n\r\n",
+        port, me.token);
+    // Silent after connecting, after half the head, and after the head and half the body.
+    const std::string stalls[] = {"", head.substr(0, head.size() / 2), head + "ids=&"};
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 16; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(port));
+        slow.back()->send(stalls[i % std::size(stalls)]);
+    }
+    // Let the server take them all up first.
+    std::this_thread::sleep_for(milliseconds(200));
+
+    httplib::Client client(server->baseUrl());
+    client.set_read_timeout(std::chrono::seconds(60));
+    const auto start = steady_clock::now();
+    const auto reply =
+        client.Post("/korvath/api/test/a", {{"qorToken", me.token}}, "ids=&n=1", "application/x-www-form-urlencoded");
+    const auto took = std::chrono::duration_cast<milliseconds>(steady_clock::now() - start);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_LT(took.count(), 500) << "milliseconds for a request beside 16 stalled connections";
+}
 
 TEST_F(HttpTest, ARequestTravelsOverLoopbackAndTheInterceptorSeesIt) {
     options.listen = true;
