@@ -2,8 +2,10 @@
 
 #include <chrono>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <strings.h>
 
 namespace server {
 namespace {
@@ -17,6 +19,16 @@ constexpr std::chrono::milliseconds kReadTimeout{500};
 // A connection that sends nothing at all is closed after this long.
 constexpr time_t kFirstByteTimeoutSeconds = 1;
 constexpr std::size_t kMaxBodyBytes = 64 << 10;
+
+// A page of another site can reach loopback under a name of its own (DNS rebinding); its requests name that site.
+bool isOwnHost(const std::string& host, int port) {
+    const std::size_t colon = host.rfind(':');
+    const std::string name = colon == std::string::npos ? host : host.substr(0, colon);
+    if (colon == std::string::npos ? port != 80 : host.substr(colon + 1) != std::to_string(port)) return false;
+    if (name == "[::1]" || strcasecmp(name.c_str(), "localhost") == 0) return true;
+    in_addr address{};
+    return inet_pton(AF_INET, name.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24U) == 127;
+}
 
 Request toRequest(const httplib::Request& in) {
     return {.method = in.method == "POST" ? POST : GET,
@@ -55,7 +67,11 @@ public:
 
 Listener::Listener(int port, std::function<Response(const Request&)> handle)
     : http_(std::make_unique<Http>()), port_(http_->bindLoopback(port)) {
-    const auto answer = [handle = std::move(handle)](const httplib::Request& in, httplib::Response& out) {
+    const auto answer = [this, handle = std::move(handle)](const httplib::Request& in, httplib::Response& out) {
+        if (!isOwnHost(in.get_header_value("Host"), port_)) {
+            out.status = 403;
+            return;
+        }
         const Response response = handle(toRequest(in));
         if (response.status == kCutConnection) {
             // The length promises more than comes; giving up after the first part drops the connection.

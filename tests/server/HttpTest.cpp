@@ -55,6 +55,14 @@ public:
         EXPECT_EQ(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
     }
 
+    // Until the server closes the connection.
+    std::string receive() const {
+        std::string received;
+        char buffer[4096];
+        for (ssize_t got = 0; (got = ::recv(socket_, buffer, sizeof buffer, 0)) > 0;) received.append(buffer, got);
+        return received;
+    }
+
 private:
     int socket_;
 };
@@ -90,6 +98,38 @@ TEST_F(HttpTest, TheGameIsAnsweredBesideConnectionsThatStallHalfWay) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 200);
     EXPECT_LT(took.count(), 500) << "milliseconds for a request beside 16 stalled connections";
+}
+
+TEST_F(HttpTest, OnlyAHostOfThisMachineAndPortIsAnswered) {
+    options.listen = true;
+    restart();
+    int seen = 0;
+    server->setInterceptor([&](const Request&, const auto& proceed) {
+        ++seen;
+        return proceed();
+    });
+    const int port = portOf(server->baseUrl());
+    const auto statusFor = [&](const std::string& host) {
+        httplib::Client client(server->baseUrl());
+        const auto reply = client.Post("/korvath/api/platform/guest/create", {{"Host", host}},
+                                       "did=", "application/x-www-form-urlencoded");
+        return reply ? reply->status : 0;
+    };
+    for (const std::string host : {"127.0.0.1:{}", "localhost:{}", "LocalHost:{}", "127.4.5.6:{}", "[::1]:{}"}) {
+        EXPECT_EQ(statusFor(fmt::format(fmt::runtime(host), port)), 200) << host;
+    }
+    EXPECT_EQ(seen, 5);
+    for (const std::string host :
+         {"rebound.example:{}", "127.0.0.1:{}0", "127.0.0.1", "localhost", "localhost.rebound.example:{}",
+          "127.0.0.1.rebound.example:{}", "127.0.0.1:{}:{}", "127.0.0.256:{}", "127.1:{}", "0.0.0.0:{}", "[::2]:{}",
+          "127.0.0.1@rebound.example:{}", ":{}", ""}) {
+        EXPECT_EQ(statusFor(fmt::format(fmt::runtime(host), port, port)), 403) << host;
+    }
+    // Nor without a name at all.
+    const RawConnection nameless(port);
+    nameless.send("POST /korvath/api/platform/guest/create HTTP/1.0\r\nContent-Length: 4\r\n\r\ndid=");
+    EXPECT_TRUE(nameless.receive().starts_with("HTTP/1.1 403")) << "no Host";
+    EXPECT_EQ(seen, 5) << "a refused request reached the routes";
 }
 
 TEST_F(HttpTest, ARequestTravelsOverLoopbackAndTheInterceptorSeesIt) {
