@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "server/base/Listen.h"
 #include "server/clan/Clans.h"
 #include "server/http/Routes.h"
+#include "server/rules/Events.h"
 #include "server/rules/Words.h"
 #include "server/team/OfficeTuning.h"
 
@@ -53,6 +55,16 @@ Json changeGreeting(World& world, Team& me, const Request& request) {
                                    world.tuning<OfficeTuning>().maxGreetingLength, "INVALID_GREETING_LENGTH");
     return {{"greeting", clan.greeting}};
 }
+
+// Every team page names the clan, the player's own and those of others. A team that has never been in a clan or asked
+// to join one leaves the clans as they are.
+void addClanName(World& world, const TeamDetailReply& reply) {
+    if (!world.find<ClanMember>(reply.team.id)) return;
+    settleClans(world);
+    if (const Clan* clan = clanOf(world, reply.team)) reply.detail.set("clanName", clan->name);
+}
+
+const Listen detail{addClanName};
 
 const Routes routes{
     {GET, "/clan", getClanState},
