@@ -18,6 +18,9 @@ public:
 
     void onEnter() override;
 
+    // The roster shown: the main one, or that of the challenge or the competition.
+    const std::shared_ptr<TeamRoster>& getRoster() const { return roster_; }
+
 protected:
     // For the subclass's own `init`. False without a roster.
     bool init(NodeContext* ctx, std::string cardMode);
@@ -25,7 +28,6 @@ protected:
     // The sender is the LargePlayerCard that was tapped.
     virtual void onCardClick(Node* /*sender*/) {}
 
-    const std::shared_ptr<TeamRoster>& getRoster() const { return roster_; }
     PlayerCategory getPlayerCategory() const { return playerCategory_; }
     const std::string& getCardMode() const { return cardMode_; }
     // Builds that page afresh from the roster. The tabs stay as they are.

@@ -8,6 +8,7 @@
 #include "server/live/Games.h"
 #include "server/live/Tactics.h"
 #include "server/pvp/Arenas.h"
+#include "server/rules/Events.h"
 #include "server/rules/Lineups.h"
 #include "server/rules/Records.h"
 #include "server/rules/Roster.h"
@@ -74,6 +75,23 @@ PvpLine lineOf(World& world, const Doc& pvp, int viewerId) {
     return {team.name, team.badgeCode, pvp.winCnt, pvp.drawCnt, pvp.loseCnt, pvp.point, rank, pvp.id == viewerId};
 }
 
+// A player who has left the team leaves the mode's line-up too, his place filled as the automatic line-up would. So
+// he does from a locked one: the lock holds the manager's choices, and he is no longer one of them.
+void dropLeavers(World& world, const Team& team, Arena& arena) {
+    if (!arena.lineup) return;
+    Roster& roster = rosterOf(world, team);
+    for (const int id : arena.lineup->playerIds()) {
+        if (!roster.find(id)) arena.lineup = lineupWithout(world, team, *arena.lineup, id);
+    }
+}
+
+void forgetPlayer(World& world, const PlayerRemoved& removed) {
+    if (Pvp* pvp = world.find<Pvp>(removed.team.id)) dropLeavers(world, removed.team, *pvp);
+    if (Competition* competition = world.find<Competition>(removed.team.id)) {
+        dropLeavers(world, removed.team, *competition);
+    }
+}
+
 // The team's games in the mode as of now: a new season closes the last one, and a first visit copies the main
 // line-up.
 template <class Doc>
@@ -96,6 +114,8 @@ Doc& arenaOf(World& world, Team& me) {
         pvp.lineup = rosterOf(world, me).lineup;
         pvp.autoLoaded = true;
     }
+    // Of games saved while a player could leave the team without leaving this line-up.
+    dropLeavers(world, me, pvp);
     return pvp;
 }
 
@@ -352,6 +372,7 @@ Json showResult(World& world, Team& me, const Request&) {
     return resultReply(world, me, arenaOf<Doc>(world, me));
 }
 
+const Listen removal{forgetPlayer};
 const Routes routes{
     {GET, "/pvp", showInfo<Pvp>},
     {GET, "/pvp/roster", showRoster<Pvp>},

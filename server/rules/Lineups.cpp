@@ -225,6 +225,48 @@ Lineup autoLineup(World& world, const Team& team, const Lineup& current) {
     return lineup;
 }
 
+Lineup lineupWithout(World& world, const Team& team, const Lineup& lineup, int leaverId) {
+    if (!lineup.includes(leaverId)) return lineup;
+    const Lineup automatic = autoLineup(world, team, lineup);
+    Lineup patched = lineup;
+    int* place = nullptr;
+    std::vector<int> candidates;
+    for (Starter& starter : patched.startings) {
+        if (starter.playerId != leaverId) continue;
+        place = &starter.playerId;
+        for (const bool samePosition : {true, false}) {
+            for (const Starter& other : automatic.startings) {
+                if ((other.pos == starter.pos) == samePosition) candidates.push_back(other.playerId);
+            }
+        }
+    }
+    const struct {
+        std::vector<int>& ids;
+        std::vector<const std::vector<int>*> takers;
+    } staffs[] = {{patched.spIds, {&automatic.spIds}},
+                  {patched.rpIds, {&automatic.rpIds, &automatic.cpIds}},
+                  {patched.cpIds, {&automatic.cpIds, &automatic.rpIds}}};
+    for (const auto& staff : staffs) {
+        for (int& id : staff.ids) {
+            if (id != leaverId) continue;
+            place = &id;
+            for (const std::vector<int>* takers : staff.takers) {
+                candidates.insert(candidates.end(), takers->begin(), takers->end());
+            }
+        }
+    }
+    for (const int candidate : candidates) {
+        if (patched.includes(candidate)) continue;
+        *place = candidate;
+        if (isValidLineup(world, team, patched)) return patched;
+    }
+    if (isValidLineup(world, team, automatic)) return automatic;
+    // The main line-up never holds a player who leaves.
+    Lineup fallback = rosterOf(world, team).lineup;
+    fallback.nextSpNo = lineup.nextSpNo;
+    return fallback;
+}
+
 void requireFitLineup(World& world, const Team& me, bool despiteInjuries) {
     Roster& roster = rosterOf(world, me);
     const Lineup& lineup = roster.lineup;

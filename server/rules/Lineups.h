@@ -18,6 +18,10 @@ Lineup readLineup(World& world, const Team& team, const Request& request, const 
 /// valid line-up is found, `current` itself.
 Lineup autoLineup(World& world, const Team& team, const Lineup& current = {});
 
+/// `lineup` without a player who has left the team. His place goes to the first player whom the automatic line-up
+/// fields there (else anywhere of his kind) and `lineup` does not; when none fits, the automatic line-up takes over.
+Lineup lineupWithout(World& world, const Team& team, const Lineup& lineup, int leaverId);
+
 /// Before a game: refuses the request with INVALID_STARTING_PITCHER when the starter must rest, and with
 /// EXIST_INJURY_PLAYER when somebody in the line-up is hurt, unless the player has chosen to play all the same.
 void requireFitLineup(World& world, const Team& me, bool despiteInjuries);

@@ -5,9 +5,14 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "controller/RosterController.h"
 #include "core/GameContext.h"
+#include "kiv/scene/KivScene.h"
 #include "model/Team.h"
 #include "model/TeamRoster.h"
+#include "server/base/World.h"
+#include "server/pvp/Arenas.h"
+#include "server/rules/Lineups.h"
 #include "server/rules/Squad.h"
 #include "server/rules/Wallet.h"
 #include "tests/drive/Command.h"
@@ -43,17 +48,55 @@ void compareTeam(Differences& differences, const Team& mine, server::World& worl
     differences.compare("tickets", mine.ticket.value, server::ticketsOf(world, held).value);
 }
 
-void compareLineup(Differences& differences, const TeamRoster& mine, const server::Lineup& held) {
-    differences.compare("the number of batters", mine.startings.size(), held.startings.size());
+// `of` names the line-up in what is found, as "the challenge's "; empty for the main one.
+void compareLineup(Differences& differences, const TeamRoster& mine, const server::Lineup& held,
+                   const std::string& of = "") {
+    differences.compare(of + "number of batters", mine.startings.size(), held.startings.size());
     for (size_t slot = 0; slot < std::min(mine.startings.size(), held.startings.size()); ++slot) {
-        const auto what = fmt::format("batter {}", slot + 1);
+        const auto what = fmt::format("{}batter {}", of, slot + 1);
         differences.compare(what, mine.startings[slot].playerId, held.startings[slot].playerId);
         differences.compare(what + "'s position", mine.startings[slot].pos, server::nameOf(held.startings[slot].pos));
     }
-    differences.compare("the rotation", fmt::format("{}", mine.spIds), fmt::format("{}", held.spIds));
-    differences.compare("the relievers", fmt::format("{}", mine.rpIds), fmt::format("{}", held.rpIds));
-    differences.compare("the closers", fmt::format("{}", mine.cpIds), fmt::format("{}", held.cpIds));
-    differences.compare("the next starter", mine.nextSpNo, held.nextSpNo);
+    differences.compare(of + "rotation", fmt::format("{}", mine.spIds), fmt::format("{}", held.spIds));
+    differences.compare(of + "relievers", fmt::format("{}", mine.rpIds), fmt::format("{}", held.rpIds));
+    differences.compare(of + "closers", fmt::format("{}", mine.cpIds), fmt::format("{}", held.cpIds));
+    differences.compare(of + "next starter", mine.nextSpNo, held.nextSpNo);
+}
+
+// The roster of the challenge or the competition that the screen shows, if it shows one.
+std::shared_ptr<TeamRoster> shownEventRoster() {
+    const KivScene* scene = KivScene::running();
+    Node* view = scene ? scene->getCurrentView() : nullptr;
+    if (!view) return nullptr;
+    for (Node* child : view->getChildren()) {
+        const auto* screen = dynamic_cast<RosterController*>(child);
+        if (!screen || !screen->getRoster()) continue;
+        if (const auto& roster = screen->getRoster(); roster->getRosterId() != "LEAGUE") return roster;
+    }
+    return nullptr;
+}
+
+// The line-ups that the challenge and the competition keep are ones the team can field, and the one shown is the
+// server's.
+template <class Doc>
+void compareEventLineup(Differences& differences, server::World& world, server::Team& held, const char* of,
+                        const TeamRoster* shown) {
+    const Doc* arena = world.find<Doc>(held.id);
+    if (!arena || !arena->lineup) {
+        if (shown && shown->getRosterId() == Doc::kName) differences.note(std::string(of) + "roster is not held");
+        return;
+    }
+    const server::Lineup& lineup = *arena->lineup;
+    server::Roster& roster = server::rosterOf(world, held);
+    for (const int id : lineup.playerIds()) {
+        if (!roster.find(id)) differences.note(fmt::format("{}line-up holds {}, who has left the team", of, id));
+    }
+    if (!server::isValidLineup(world, held, lineup)) differences.note(std::string(of) + "line-up cannot be fielded");
+    if (!shown || shown->getRosterId() != Doc::kName) return;
+    compareLineup(differences, *shown, lineup, of);
+    if (const auto* competition = dynamic_cast<const CompetitionRoster*>(shown)) {
+        differences.compare(std::string(of) + "lock", competition->lock, arena->locked);
+    }
 }
 
 void comparePlayer(Differences& differences, const TeamPlayer& mine, const server::RatedPlayer& held) {
@@ -75,7 +118,8 @@ void comparePlayer(Differences& differences, const TeamPlayer& mine, const serve
     }
 }
 
-// records agree: the team, its line-up and every player's lock and ratings, as the client shows them, are the server's.
+// records agree: the team, its line-up and every player's lock and ratings, as the client shows them, are the server's;
+// so are the line-ups of the challenge and the competition.
 void expectRecordsAgree(Session& session, Args&) {
     session.settle();
     const GameContext* game = GameContext::getInstance();
@@ -87,7 +131,10 @@ void expectRecordsAgree(Session& session, Args&) {
         server::Team& held = server::teamOf(world, team->teamId);
         compareTeam(differences, *team, world, held);
         const server::Squad squad(world, held);
-        compareLineup(differences, *roster, squad.lineup());
+        compareLineup(differences, *roster, squad.lineup(), "the ");
+        const auto event = shownEventRoster();
+        compareEventLineup<server::Pvp>(differences, world, held, "the challenge's ", event.get());
+        compareEventLineup<server::Competition>(differences, world, held, "the competition's ", event.get());
         differences.compare("the team's overall", roster->getPureOverall(), squad.overall());
         differences.compare("the number of players", roster->getPlayers().size(), squad.players().size());
         for (const server::RatedPlayer& rated : squad.players()) {

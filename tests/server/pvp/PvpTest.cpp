@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+
 #include "server/pvp/Arenas.h"
+#include "server/rules/Catalogue.h"
+#include "server/rules/Lineups.h"
 #include "tests/support/server/ServerTest.h"
 
 namespace server {
@@ -202,6 +206,68 @@ TEST_F(CompetitionTest, ATeamThatLostTooOftenIsOut) {
     withTeam([](World& world, Team& team) { world.of<Competition>(team.id).loseCnt = 3; });
     EXPECT_TRUE(get("/competition")["gameInfo"]["dropped"].asBool());
     EXPECT_EQ(send(POST, "/competition/play", {{"force", true}, {"isLast", false}}).code, "DROPPED_COMPETITION");
+}
+
+TEST_F(CompetitionTest, APlayerWhoLeavesTheTeamLeavesBothEventRostersEvenALockedOne) {
+    toSeasonHour(25);
+    get("/pvp");
+    EXPECT_EQ(play(true)["state"].asString(), "WAIT");
+    post("/competition/play", {{"force", false}, {"isLast", true}});
+    ASSERT_TRUE(get("/competition/roster")["lock"].asBool());
+
+    // A reserve batter in the challenge's batting order, a reserve starter in the competition's rotation.
+    int batter = 0, starter = 0;
+    std::size_t slot = 0;
+    Lineup challenge, competition;
+    withTeam([&](World& world, Team& team) {
+        const Roster& roster = rosterOf(world, team);
+        challenge = *world.of<Pvp>(team.id).lineup;
+        competition = *world.of<Competition>(team.id).lineup;
+        for (const Player& player : roster.players) {
+            const Card& card = cardOf(world, player.id);
+            if (roster.lineup.includes(player.id)) continue;
+            if (card.role == Role::SP && player.spState == 0) starter = player.id;
+            for (std::size_t i = 0; i < challenge.startings.size() && !card.isPitcher(); ++i) {
+                Lineup tried = challenge;
+                tried.startings[i].playerId = player.id;
+                if (isValidLineup(world, team, tried)) {
+                    batter = player.id;
+                    slot = i;
+                }
+            }
+        }
+        ASSERT_TRUE(batter && starter);
+        challenge.startings[slot].playerId = batter;
+        competition.spIds[competition.nextSpNo] = starter;
+        world.of<Pvp>(team.id).lineup = challenge;
+        world.of<Competition>(team.id).lineup = competition;
+    });
+
+    post(fmt::format("/roster/{}/release", batter));
+    post(fmt::format("/roster/{}/release", starter));
+    get("/pvp/roster");
+    EXPECT_TRUE(get("/competition/roster")["lock"].asBool());
+    withTeam([&](World& world, Team& team) {
+        const Lineup& nowChallenge = *world.of<Pvp>(team.id).lineup;
+        const Lineup& nowCompetition = *world.of<Competition>(team.id).lineup;
+        const Lineup automatic = autoLineup(world, team);
+        for (const Lineup* lineup : {&nowChallenge, &nowCompetition}) EXPECT_TRUE(isValidLineup(world, team, *lineup));
+        // Only the place that he left has changed, and it went to one whom the automatic line-up fields.
+        const int newBatter = nowChallenge.startings[slot].playerId;
+        EXPECT_TRUE(automatic.includes(newBatter));
+        challenge.startings[slot].playerId = newBatter;
+        EXPECT_EQ(Json(nowChallenge).dump(), Json(challenge).dump());
+        const int newStarter = nowCompetition.spIds[competition.nextSpNo];
+        EXPECT_TRUE(automatic.includes(newStarter));
+        competition.spIds[competition.nextSpNo] = newStarter;
+        EXPECT_EQ(Json(nowCompetition).dump(), Json(competition).dump());
+    });
+
+    EXPECT_EQ(post("/pvp/play", {{"isLast", false}})["state"].asString(), "WAIT");
+    EXPECT_EQ(play(false)["state"].asString(), "WAIT");
+    advance(3 * kSecond);
+    EXPECT_EQ(post("/pvp/play", {{"isLast", false}})["state"].asString(), "PLAYING");
+    EXPECT_EQ(play(false)["state"].asString(), "PLAYING");
 }
 
 }  // namespace
