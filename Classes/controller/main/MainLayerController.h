@@ -31,6 +31,7 @@ private:
     void bindRequest(const std::string& btnId, Request request, Entry entry);
     void putScoutingCountdown(NodeContext& ctx, int64_t refreshTime);
     void showScoutingTime(int64_t remainingMs);
+    void showScoutingRefreshed();
 
     void onNoticeBtnClick();
     void beginCastorel();

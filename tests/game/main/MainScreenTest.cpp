@@ -109,6 +109,11 @@ TEST_F(MainScreenTest, CountsDownToTheNextScoutingReport) {
     game()->setTime(info->nextSrRefreshTime - 59'999);
     frame();
     EXPECT_EQ(labelText(20003), "00 : 59");
+    for (const int64_t left : {999, 1}) {
+        game()->setTime(info->nextSrRefreshTime - left);
+        frame();
+        EXPECT_EQ(labelText(20003), "00 : 00") << left;
+    }
     game()->setTime(info->nextSrRefreshTime);
     frame();
     EXPECT_EQ(find(20003), nullptr);
