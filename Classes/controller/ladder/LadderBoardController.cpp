@@ -199,6 +199,8 @@ NodeList LadderJumpUpBoardController::makeSlots() {
         ctx.putIntAsStr("rank", team->rank);
         ctx.putIntAsStr("gameCnt", team->gameCnt);
         ctx.putIntAsStr("delta", team->delta);
+        // A gain reads +84; a loss carries its own sign.
+        ctx.putBool("isGain", team->delta > 0);
         return makeRow("ladderLeaderboardSlot_Jump", ctx, team->teamId, team->teamName, team->badgeCode, team->point);
     });
 }
