@@ -120,14 +120,8 @@ void PlayerGetPopup::onBackBtnClick(Node* /*sender*/) {
 
 void PlayerGetPopup::onOkBtnClick() {
     if (lockChosen_ == lockShown_) return showNext();
-    GameApi::lockPlayer(current().player->playerId, lockChosen_,
-                        {this, &PlayerGetPopup::processLock, &PlayerGetPopup::processLockError})
-        .send();
-}
-
-bool PlayerGetPopup::processLockError() {
-    showNext();
-    return false;
+    // A refused lock keeps the result card, so that OK may ask again.
+    GameApi::lockPlayer(current().player->playerId, lockChosen_, {this, &PlayerGetPopup::processLock}).send();
 }
 
 void PlayerGetPopup::processLock() {

@@ -47,8 +47,6 @@ private:
     void onLockBtnClick(Node* sender);
     void onOkBtnClick();
     void processLock();
-    // A refused lock leaves the card as it was: the server's alert says why, and the popup goes on.
-    bool processLockError();
     void showNext();
 
     PlayerGetAppear appear_ = PlayerGetAppear::SIMPLE;
