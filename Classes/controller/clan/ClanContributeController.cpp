@@ -5,7 +5,6 @@
 #include "controller/clan/ClanMissionController.h"
 #include "controller/clan/ClanTeamInfoController.h"
 #include "kiv/popup/UIAlertPopup.h"
-#include "kiv/util/KivUtils.h"
 #include "model/Reward.h"
 #include "model/Team.h"
 #include "model/TeamRoster.h"
@@ -39,8 +38,8 @@ bool ClanContributeController::init(NodeContext* ctx) {
     if (!activity_) return false;
     savedPos_ = ScrollPosition(*ctx);
 
-    ctx->putStr("activityPoint", KivUtils::addCommas(activity_->activityPoint));
-    ctx->putStr("rewardActivityPoint", KivUtils::addCommas(activity_->rewardActivityPoint));
+    ctx->putIntAsStr("activityPoint", activity_->activityPoint);
+    ctx->putIntAsStr("rewardActivityPoint", activity_->rewardActivityPoint);
     ctx->putFloat("pointRatio", activity_->getPointRatio());
     ctx->putInt("isRewardEnabled", activity_->rewardEnabled);
     ctx->putBool("rewardBtnEnabled", activity_->rewardEnabled);

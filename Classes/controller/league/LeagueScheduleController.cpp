@@ -4,7 +4,6 @@
 #include "kiv/node/ClippingScrollNode.h"
 #include "kiv/popup/UIConfirmPopup.h"
 #include "kiv/ui/UIManager.h"
-#include "kiv/util/KivUtils.h"
 #include "model/Item.h"
 #include "model/TeamDetailInfo.h"
 #include "model/league/League.h"
@@ -123,7 +122,7 @@ private:
         ctx.putInt("isFree", !giveupItem_);
         if (giveupItem_) {
             ctx.putInt("isAp", !giveupItem_->cashPayment);
-            ctx.putStr("price", KivUtils::addCommas(giveupItem_->getPrice()));
+            ctx.putIntAsStr("price", giveupItem_->getPrice());
         }
         UIConfirmPopup::popup("leagueGiveupConfirm", {this, &LeagueScheduleController::onGiveupConfirm}, &ctx);
     }
