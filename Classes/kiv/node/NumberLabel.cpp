@@ -22,13 +22,11 @@ void CountingLabel<Label>::initCounting(int number, const Counting& counting, in
 
 template <class Label>
 void CountingLabel<Label>::setNumber(int number) {
+    const int target = capped(number);
+    // The number on screen leaves a running count alone, which goes on to its own target.
+    if (counting_.speed <= 0 || target == number_) return show(target);
     from_ = number_;
-    to_ = capped(number);
-    if (counting_.speed <= 0 || to_ == from_) {
-        this->stopActionByTag(kCountActionTag);
-        show(to_);
-        return;
-    }
+    to_ = target;
     this->stopAllActions();
     ActionInterval* count = ActSchedule::create(counting_.speed);
     if (counting_.ease) count = Ease::create(count, *counting_.ease, counting_.easeRate);

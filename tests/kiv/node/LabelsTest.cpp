@@ -82,9 +82,10 @@ TEST_F(LabelsTest, NumbersCountToTheirLatestTarget) {
     EXPECT_GT(shown, INT_MAX / 10 * 9);
     EXPECT_LT(shown, INT_MAX);
 
+    // The number on screen does not stop the count.
     label->setNumber(shown);
     seconds(1);
-    EXPECT_EQ(label->getNumber(), shown);
+    EXPECT_EQ(label->getNumber(), INT_MAX);
     label->setNumber(-2000000000);
     seconds(1.1f);
     EXPECT_EQ(label->getString(), "-2,000,000,000");
