@@ -13,8 +13,8 @@ namespace dugout {
 namespace {
 
 const FactoryRegister kElement("qorPointGraph", [](NodeArgs& args) -> Node* {
-    // Widths are design units, like every length of a layout, so that they halve with the resolution.
-    return PointGraph::create(args.getColor4B("color4"), args.getLength("lineWidth", 1));
+    // The line keeps its width at every resolution.
+    return PointGraph::create(args.getColor4B("color4"), args.getFloat("lineWidth", 1));
 });
 
 // Each day is marked, so that a week's first day shows before there is a line to draw.

@@ -23,6 +23,7 @@ public:
     // Values beyond the seventh are left out. 0 means no record, and lies on the bottom edge.
     void setPoints(std::span<const int> values);
     const std::vector<Vec2>& getPoints() const { return points_; }
+    float getLineWidth() const { return lineWidth_; }
 
     void draw() override;
 

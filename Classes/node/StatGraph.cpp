@@ -13,7 +13,7 @@ namespace {
 
 const FactoryRegister kElement("statGraph", [](NodeArgs& args) -> Node* {
     return StatGraph::create(args.getFloat("maxStat", 1), args.getColor4B(), args.getColor4B("borderColor"),
-                             args.getLength("borderWidth", 1));
+                             args.getFloat("borderWidth", 1));
 });
 
 }  // namespace

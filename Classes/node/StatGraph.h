@@ -25,6 +25,7 @@ public:
     // The five ratings of the player's category.
     void setStats(const Player& player, StatType type);
     std::span<const Vec2> getVertices() const { return std::span(fan_).subspan(1, kStatCount); }
+    float getBorderWidth() const { return borderWidth_; }
 
     void draw() override;
 

@@ -58,6 +58,13 @@ TEST_F(GameWidgetTest, TheLineGraphClampsItsValuesTheirCountAndAnEmptyRange) {
     EXPECT_THAT(graph->getPoints(), ElementsAre(IsAt(0, 0)));
 }
 
+TEST_F(GameWidgetTest, AtHalfScaleTheGraphsKeepTheirLineWidthsAndAStatNumberHalves) {
+    useResolution(ResType::Half);
+    EXPECT_FLOAT_EQ(build<StatGraph>(R"(<statGraph width="100" height="100" borderWidth="3"/>)")->getBorderWidth(), 3);
+    EXPECT_FLOAT_EQ(build<PointGraph>(R"(<qorPointGraph width="60" height="100" lineWidth="3"/>)")->getLineWidth(), 3);
+    EXPECT_FLOAT_EQ(build<LabelTTF>(R"(<statLabel stat="70" fontSize="20"/>)")->getFontSize(), 10);
+}
+
 TEST_F(GameWidgetTest, AMissingPhotoShowsThePlaceholder) {
     for (const char* path : {"null", "", "photo/later.png"}) {
         player.imgPath = path;
