@@ -74,8 +74,10 @@ struct ClanMatch {
     int pointDelta = 0, bonusPoint = 0;
     /// Matches begun on the day `day`, a day number.
     int day = 0, matchesToday = 0;
+    /// The achievements that the user's last game completed, for the board or the result that comes after it.
+    std::vector<Json> completeAchvs;
     FIELDS(id, phase, phaseUntil, version, seasonNo, clanId, otherClanId, startPoint, mine, theirs, games, homeTeamId,
-           awayTeamId, offers, gameId, pointDelta, bonusPoint, day, matchesToday)
+           awayTeamId, offers, gameId, pointDelta, bonusPoint, day, matchesToday, completeAchvs)
 
     bool isRunning() const { return phase != ClanMatchPhase::None; }
     /// One side has nobody left to play.

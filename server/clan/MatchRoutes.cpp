@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "server/base/Listen.h"
 #include "server/clan/Clans.h"
@@ -47,6 +49,7 @@ void lineUp(World& world, Team& me, ClanMatch& match, const Clan& mine, const Cl
     match.mine.resize(count);
     match.theirs.resize(count);
     match.games.clear();
+    match.completeAchvs.clear();
     match.pointDelta = match.bonusPoint = 0;
     match.otherClanId = theirs.id;
 }
@@ -94,6 +97,10 @@ Json playInfoJson(World& world, Team& me, ClanMatch& match) {
     const Clan& theirs = *world.find<Clan>(match.otherClanId);
     Json reply{{"type", "PLAY"}, {"myClan", clanJson(world, mine)}, {"otherClan", clanJson(world, theirs)},
                {"spNo", kSpNo},  {"version", match.version},        {"team", teamJson(world, me)}};
+    // Shown once, by the first board or result after the game.
+    if (!match.completeAchvs.empty()) {
+        reply.set("completeAchvs", Json::array(std::exchange(match.completeAchvs, {}), std::identity()));
+    }
     if (match.version != kVersion2) {
         const auto played = std::ranges::count_if(match.mine, &ClanMatchEntry::finished);
         return reply.merge({{"roundNo", static_cast<int>(played) + 1},
@@ -209,6 +216,10 @@ void playClanGame(World& world, Team& me, ClanMatch& match, const std::optional<
     if (homeTeam.id == me.id) {
         applyGame(world, game, me,
                   {.reward = {.ap = game.isWonBy(me.id) ? tuning.winAp : tuning.loseAp}, .rotation = true});
+        // The clan's board shows what the game completed, after the box score; the game's result does not.
+        Json& takings = game.takings.at(me.id);
+        match.completeAchvs = takings["completeAchvs"].items();
+        takings.set("completeAchvs", Json::array());
     } else {
         applyGame(world, game, homeTeam, {.experience = false, .wear = false, .deeds = false});
     }

@@ -6,7 +6,9 @@
 
 #include "core/GameContext.h"
 #include "model/TeamRoster.h"
+#include "server/base/Listen.h"
 #include "server/rules/Catalogue.h"
+#include "server/rules/Events.h"
 #include "server/rules/Items.h"
 #include "server/rules/Roster.h"
 #include "tests/drive/commands/Given.h"
@@ -67,6 +69,15 @@ Command::Body withCode(void (*give)(server::World& world, server::Team& team, co
     };
 }
 
+// "given deeds KIND N": the team has done that N times more, as the achievements count it ("GAME", "WIN" ...).
+void addDeeds(Session& session, Args& args) {
+    const std::string kind = args.word();
+    const int amount = args.integer();
+    withMyTeam(session, [&](server::World& world, server::Team& team) {
+        server::publish(world, server::Deed{team, kind, amount});
+    });
+}
+
 int notedOverall = 0;
 
 int currentOverall(Session& session) {
@@ -87,6 +98,7 @@ const Command kCommands[] = {
     {"overall same", compareOverall([](int now, int noted) { return now == noted; })},
     {"overall higher", compareOverall([](int now, int noted) { return now > noted; })},
     {"given reserve", givenReserve},
+    {"given deeds", addDeeds},
     {"given item", withCode([](auto& world, auto& team, const auto& code) { server::addItem(world, team, code); })},
     {"given badge", withCode([](auto& world, auto& team, const auto& code) { server::addBadge(world, team, code); })},
 };

@@ -1,5 +1,6 @@
 #include "server/clan/Clans.h"
 #include "server/clan/Match.h"
+#include "server/rules/Events.h"
 #include "tests/support/server/ServerTest.h"
 
 namespace server {
@@ -143,6 +144,31 @@ TEST_F(ClanMatchTest, MyTeamsGameRestsItsStarterAndTurnsTheRotation) {
     for (const Json& player : roster["players"].items()) {
         EXPECT_EQ(player["spState"].asInt(), player["playerId"].asInt() == starterId ? 4 : 0);
     }
+}
+
+TEST_F(ClanMatchTest, TheBoardAfterAGameShowsWhatItCompletedOnce) {
+    joinComputerClan(1);
+    withTeam([](World& world, Team& me) { publish(world, Deed{me, "GAME", 2}); });
+    // My own team, which the board lists first, plays its third game.
+    EXPECT_EQ(startMatch()["myWaitTeams"][0]["team"]["teamId"].asInt(), me.teamId);
+    post("/clan/game/teams/1");
+    post("/clan/game/tactics/2");
+    advance(matchTuning().playSeconds * kSecond);
+    const Json result = get("/clan/game");
+    EXPECT_TRUE(result["gameResult"]["completeAchvs"].items().empty()) << "shown twice";
+    const int ap = result["team"]["ap"].asInt();
+
+    const Json board = post("/clan/game/proceed");
+    ASSERT_EQ(board["type"].asString(), "PLAY");
+    ASSERT_NE(board.find("completeAchvs"), nullptr);
+    ASSERT_EQ(board["completeAchvs"].items().size(), 1u);
+    const Json& done = board["completeAchvs"][0];
+    EXPECT_EQ(done["descr"].asString(), "경기 3회 치르기");
+    EXPECT_EQ(done["lv"].asInt(), 1);
+    // Paid with the game, and the board's team has it.
+    EXPECT_EQ(board["team"]["ap"].asInt(), ap);
+    EXPECT_EQ(team().ap, ap);
+    EXPECT_EQ(post("/clan/game/play", {{"playForce", "false"}}).find("completeAchvs"), nullptr);
 }
 
 TEST_F(ClanMatchTest, ARefusedOrImpossibleMatchCostsNothing) {
