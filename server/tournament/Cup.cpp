@@ -18,11 +18,6 @@ Time seconds(int count) {
     return Time{count} * kSecond;
 }
 
-// Zones that are whole hours off, which ours are.
-Time midnightOf(Time time) {
-    return time - time % kHour - Date(time).hour * kHour;
-}
-
 int slotsPerHalf(const CupTuning& tuning, int roundNo) {
     return 1 << (tuning.maxRoundNo - roundNo);
 }
@@ -31,26 +26,28 @@ void restAll(Roster& roster) {
     for (Player& player : roster.players) player.tiredness = player.spState = player.injuryState = 0;
 }
 
-void startCup(World& world, Cup& cup) {
-    const CupTuning& tuning = world.tuning<CupTuning>();
-    Time base = midnightOf(world.now) + tuning.startHour * kHour;
-    Cup next{.id = cup.id, .no = cup.no + 1, .baseDate = base, .computerIds = cup.computerIds};
-    while (next.totalEndDate(tuning) <= world.now) next.baseDate += kDay;
-    next.year = Date(next.baseDate).year;
-    cup = std::move(next);
-}
-
 void refund(World& world, CupEntry& entry) {
     Team& team = teamOf(world, entry.teamId);
     earn(team, std::exchange(entry.paid, {}));
     ticketsOf(world, team).value += std::exchange(entry.ticketsPaid, 0);
 }
 
-// A team that never had a place in the bracket played nothing, so whatever it still has paid goes back to it.
-void refundUnplaced(World& world, Cup& cup) {
+// The next tournament takes applications from now on. A team that never had a place in the bracket of the last one
+// played nothing, so whatever it still has paid goes back to it; one still waiting to hear of its place hears that
+// the application failed.
+void startCup(World& world, Cup& cup) {
+    const CupTuning& tuning = world.tuning<CupTuning>();
+    Cup next{.id = cup.id,
+             .no = cup.no + 1,
+             .baseDate = world.now + seconds(tuning.firstApplyTime),
+             .computerIds = cup.computerIds};
     for (CupEntry& entry : cup.entries) {
-        if (!cup.firstSlotOf(entry.teamId)) refund(world, entry);
+        if (cup.firstSlotOf(entry.teamId)) continue;
+        refund(world, entry);
+        if (!entry.announced) next.entries.push_back({.teamId = entry.teamId, .failed = true});
     }
+    next.year = Date(next.baseDate).year;
+    cup = std::move(next);
 }
 
 void placeApplicants(World& world, Cup& cup) {
@@ -249,12 +246,16 @@ int Cup::championId(int maxRoundNo) const {
 Cup& currentCup(World& world) {
     const CupTuning& tuning = world.tuning<CupTuning>();
     Cup& cup = world.of<Cup>();
-    if (cup.baseDate == 0 || world.now >= cup.totalEndDate(tuning)) {
-        refundUnplaced(world, cup);
-        startCup(world, cup);
-    }
+    if (cup.baseDate == 0 || world.now >= cup.totalEndDate(tuning)) startCup(world, cup);
     placeApplicants(world, cup);
-    if (world.now >= cup.baseDate && cup.slots.empty()) drawBracket(world, cup);
+    if (world.now >= cup.baseDate && cup.slots.empty()) {
+        // Computer teams do not play one out among themselves: with nobody placed the next one opens at once.
+        if (cup.placedCount() == 0) {
+            startCup(world, cup);
+        } else {
+            drawBracket(world, cup);
+        }
+    }
     while (cup.roundsPlayed < tuning.maxRoundNo &&
            world.now >= cup.roundStart(tuning, cup.roundsPlayed + 1) + seconds(tuning.playingPeriod)) {
         playRound(world, cup, cup.roundsPlayed + 1);

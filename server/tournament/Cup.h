@@ -6,8 +6,9 @@
 #include "server/rules/Wallet.h"
 #include "server/rules/WireGames.h"
 
-// The knockout that runs once a day: applications, then one round each `roundPeriod`, then rewards. Whatever teams are
-// missing when round 1 begins are made up by the computer.
+// The knockout that runs one after another: applications from the moment the last one is over, then one round each
+// `roundPeriod`, then rewards. Whatever teams are missing when round 1 begins are made up by the computer; one that no
+// team has a place in when round 1 begins is not played, and the next takes applications at once.
 namespace server {
 
 struct CupPrize {
@@ -27,7 +28,6 @@ struct CupEquipment {
 
 struct CupTuning {
     static constexpr auto kFile = "tournament.json";
-    int startHour = 20;
     std::string typeName, tmTypeCode;
     int maxRoundNo = 4;
     /// In seconds: applications open `firstApplyTime` before round 1.
@@ -46,9 +46,9 @@ struct CupTuning {
     CupEquipment equipment;
     /// In cash: firing the team up, which adds `arousalBufStat` to every rating, and learning the rival's starter.
     int arousalCash = 0, arousalBufStat = 0, scoutCash = 0;
-    FIELDS(startHour, typeName, tmTypeCode, maxRoundNo, firstApplyTime, firstApplyPeriod, secondApplyTime,
-           playingPeriod, roundPeriod, rewardPeriod, placeSeconds, strength, strengthStep, price, tickets, condDescr,
-           ruleDescr, rewards, pollReward, equipment, arousalCash, arousalBufStat, scoutCash)
+    FIELDS(typeName, tmTypeCode, maxRoundNo, firstApplyTime, firstApplyPeriod, secondApplyTime, playingPeriod,
+           roundPeriod, rewardPeriod, placeSeconds, strength, strengthStep, price, tickets, condDescr, ruleDescr,
+           rewards, pollReward, equipment, arousalCash, arousalBufStat, scoutCash)
 
     int teamCount() const { return 1 << maxRoundNo; }
 };

@@ -50,8 +50,9 @@ Json applyFieldsJson(World& world, const Cup& cup) {
 }
 
 Json applyInfoJson(World& world, Team& me, Cup& cup) {
-    // A team that has applied cannot do so again.
-    const bool open = isApplyPhase(phaseOf(world, cup)) && !cup.entryOf(me.id);
+    // A team that has applied cannot do so again, unless it is only to hear that an earlier application failed.
+    const CupEntry* entry = cup.entryOf(me.id);
+    const bool open = isApplyPhase(phaseOf(world, cup)) && (!entry || entry->failed);
     return applyFieldsJson(world, cup).merge({{"type", "APPLY"}, {"applyTime", open}});
 }
 

@@ -33,7 +33,7 @@ void guessRight(Session& session) {
 }
 
 // "given tournament PHASE [ROUND] [SECONDS]": the running tournament is in that phase of that round, which ends that
-// many seconds (600) from now. PHASE is one of applyWait, apply, secondApplyWait, secondApply, playing, roundEnd,
+// many seconds (60) from now. PHASE is one of applyWait, apply, secondApplyWait, secondApply, playing, roundEnd,
 // reward. "given tournament entry" gives the team its place in it.
 void movePhase(Session& session, Args& args) {
     static const std::map<std::string, CupPhase> kPhases{{"applyWait", CupPhase::FirstApplyWait},
@@ -49,7 +49,7 @@ void movePhase(Session& session, Args& args) {
     const auto phase = kPhases.find(name);
     if (phase == kPhases.end()) throw Failure("no phase " + name);
     const int roundNo = args.integerOr(1);
-    const int seconds = args.integerOr(600);
+    const int seconds = args.integerOr(60);
     withMyTeam(session, [&](server::World& world, server::Team&) {
         Cup& cup = server::currentCup(world);
         server::moveCup(world, cup, phase->second, roundNo, seconds * server::kSecond);

@@ -12,7 +12,7 @@ namespace {
 class TournamentTest : public ServerTest {
 protected:
     // The running tournament is in that phase, which ends `left` from now.
-    void move(CupPhase phase, int roundNo = 1, Time left = 10 * kMinute) {
+    void move(CupPhase phase, int roundNo = 1, Time left = 30 * kSecond) {
         withTeam([&](World& world, Team&) { moveCup(world, currentCup(world), phase, roundNo, left); });
     }
 
@@ -57,12 +57,16 @@ TEST_F(TournamentTest, AnApplicationWaitsForItsPlaceAndIsPaidForOnce) {
 TEST_F(TournamentTest, AWaitThatOutlastsTheApplicationsFailsAndIsRefunded) {
     move(CupPhase::SecondApply, 1, kSecond);
     const int ap = team().ap;
+    const int no = info()["tm"]["no"].asInt();
     EXPECT_EQ(post("/tournament/apply")["applyStatus"].asString(), "WAIT");
     advance(3 * kSecond);
     EXPECT_EQ(post("/tournament/apply")["applyStatus"].asString(), "FAILED");
     EXPECT_EQ(team().ap, ap);
-    EXPECT_EQ(info()["type"].asString(), "ROUND");
-    EXPECT_EQ(info()["mySide"].asInt(), -1);
+    // With nobody placed it is not played: the next one takes applications at once.
+    const Json next = info();
+    EXPECT_EQ(next["type"].asString(), "APPLY");
+    EXPECT_TRUE(next["applyTime"].asBool());
+    EXPECT_EQ(next["tm"]["no"].asInt(), no + 1);
 }
 
 TEST_F(TournamentTest, WhatATournamentThatEndedUnplayedWasPaidComesBack) {
@@ -75,6 +79,9 @@ TEST_F(TournamentTest, WhatATournamentThatEndedUnplayedWasPaidComesBack) {
     EXPECT_EQ(info()["type"].asString(), "APPLY");
     EXPECT_EQ(team().ap, ap);
     withTeam([](World& world, Team& team) { EXPECT_EQ(ticketsOf(world, team).value, 50); });
+    // The waiting popup's next question hears that the application failed, and is not taken for a new one.
+    EXPECT_EQ(post("/tournament/apply")["applyStatus"].asString(), "FAILED");
+    EXPECT_EQ(team().ap, ap);
 
     // Placed, but nobody came by while its bracket would have been drawn.
     move(CupPhase::FirstApply);
@@ -85,6 +92,37 @@ TEST_F(TournamentTest, WhatATournamentThatEndedUnplayedWasPaidComesBack) {
     advance(2 * kDay);
     EXPECT_EQ(info()["type"].asString(), "APPLY");
     EXPECT_EQ(team().ap, ap);
+}
+
+// At whatever hour a team first looks in, it may apply at once, its first game is played within a quarter of an hour
+// and the tournament is over, with its reward to collect, within the hour.
+TEST_F(TournamentTest, ATeamThatLooksInAtAnyHourPlaysATournamentThroughWithinTheHour) {
+    for (const int hours : {0, 5, 11, 17}) {
+        advance(hours * kHour);
+        const Time start = now;
+        const Json apply = info();
+        ASSERT_EQ(apply["type"].asString(), "APPLY") << hours;
+        EXPECT_TRUE(apply["applyTime"].asBool()) << hours;
+        post("/tournament/apply");
+        advance(2 * kSecond);
+        ASSERT_EQ(post("/tournament/apply")["applyStatus"].asString(), "SUCCESS") << hours;
+        Time firstGame = 0, over = 0;
+        while (over == 0 && now < start + 2 * kHour) {
+            advance(kMinute);
+            const Json state = info();
+            const Json* watchable = state.find("resultCheckEnabled");
+            if (firstGame == 0 && watchable && watchable->asBool()) firstGame = now;
+            if (state["type"].asString() == "RESULT" && state["rewardReceivable"].asBool()) over = now;
+        }
+        EXPECT_GT(firstGame, 0) << hours;
+        EXPECT_LE(firstGame - start, 15 * kMinute) << hours;
+        EXPECT_GT(over, 0) << hours;
+        EXPECT_LE(over - start, kHour) << hours;
+        post("/tournament/reward");
+        // The next opens once the reward has had its time.
+        advance(kHour);
+        EXPECT_TRUE(info()["applyTime"].asBool()) << hours;
+    }
 }
 
 TEST_F(TournamentTest, ComputerTeamsFillTheBracketWhichIsPlayedRoundByRound) {
