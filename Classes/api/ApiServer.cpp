@@ -49,6 +49,12 @@ ApiServer::~ApiServer() {
     client_->stop();
 }
 
+void ApiServer::reset() {
+    token.clear();
+    httpErrorCount_ = 0;
+    unknownErrorCount_ = 0;
+}
+
 void ApiServer::request(const HttpRequestPtr& request) {
     Diagnostics::trace("request", describe(*request));
     if (Url::isConfidential(request->getUrl())) {

@@ -23,6 +23,9 @@ public:
     int64_t processFinishedRequests();
     bool hasWaitRequests() const { return outstanding_ > 0; }
 
+    // Forgets the token and the failures in a row, as a new process would; for a game started again in the same one.
+    void reset();
+
     // For a reply that proves unreadable only after its handler has returned.
     void reportBadReply(const std::string& why);
 

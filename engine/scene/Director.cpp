@@ -111,6 +111,15 @@ void Director::shutDown() {
     AutoreleasePool::drain();
 }
 
+void Director::reset() {
+    viewport_ = Viewport{};
+    lastFrameMs_.reset();
+    interval_ = 1.0f / 60;
+    animating_ = true;
+    paused_ = false;
+    ended_ = false;
+}
+
 void Director::setDisplayStats(bool on) {
     stats_ = on ? construct<FrameRateDisplay>() : nullptr;
 }

@@ -54,6 +54,9 @@ public:
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
     void shutDown();
+    // Back to how a new process finds it, an ended run included, for whatever starts the game again in the same one.
+    // Call it after `shutDown`.
+    void reset();
 
     bool isDisplayStats() const { return stats_ != nullptr; }
     void setDisplayStats(bool on);

@@ -158,6 +158,11 @@ void UIManager::loadXML(const std::string& name, const std::string& file) {
     }
 }
 
+void UIManager::unloadXML(const std::string& name) {
+    unloadAllTextureAtlases(name);
+    documents_.erase(name);
+}
+
 void UIManager::loadXMLFromText(const std::string& name, std::string_view xml, const std::string& file) {
     documents_.erase(name);
     if (auto root = Element::parse(xml, file)) documents_[name] = std::make_shared<Document>(std::move(*root));

@@ -45,6 +45,8 @@ public:
     // Documents. A downloaded file wins over the packaged one.
     void loadXML(const std::string& name, const std::string& file);
     void loadXMLFromText(const std::string& name, std::string_view xml, const std::string& file);
+    // Forgets the document and unloads its atlases.
+    void unloadXML(const std::string& name);
     // A step a frame: the document, which becomes the current one, then its mandatory atlases with kAtlasProgress,
     // then kAtlasesLoaded.
     void load(const std::string& name, const std::string& file);

@@ -53,10 +53,13 @@ TEST(FileUtils, AWriteIsPrivateAndWholeOrLeavesNothing) {
 TEST(FileUtils, TheResolutionFolderComesBeforeThePackage) {
     const TempFolder package;
     for (const char* name : {"both", "hd/both", "common"}) FileUtils::write(package.path() + name, name);
+    const std::string before = FileUtils::packagePath();
     FileUtils::setPackagePath(package.path());
     FileUtils::setResourceDirectory("hd");
     EXPECT_EQ(FileUtils::read(FileUtils::fullPath("both")), "hd/both");
     EXPECT_EQ(FileUtils::read(FileUtils::fullPath("common")), "common");
+    FileUtils::setPackagePath(before);
+    FileUtils::setResourceDirectory("");
 }
 
 }  // namespace

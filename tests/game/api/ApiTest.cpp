@@ -43,6 +43,13 @@ ApiTest::ApiTest() : server({.dataDir = serverData.path(), .assetDir = FileUtils
     bus()->subscribe({MsgId::kBusyBegin, MsgId::kBusyEnd, MsgId::kRetry, MsgId::kUpdateLater}, this, &ApiTest::onMsg);
 }
 
+// The client outlives the test; its server does not.
+ApiTest::~ApiTest() {
+    IOSHttpClient::waitForTransfers(std::chrono::seconds(30));
+    ApiServer::getInstance()->processFinishedRequests();
+    ApiServer::getInstance()->reset();
+}
+
 void ApiTest::frame() {
     ApiServer::getInstance()->processFinishedRequests();
     VeskApiServer::getInstance()->processFinishedRequest();

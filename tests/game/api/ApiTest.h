@@ -20,6 +20,7 @@ public:
 
 protected:
     ApiTest();
+    ~ApiTest() override;
 
     // Runs until every reply has been handled.
     void settle();

@@ -32,23 +32,24 @@ TEST_F(SideEffectNodesTest, AnAtlasIsReleasedExactlyOnceWhetherOrNotItsViewWasSh
     FileUtils::write(folder + "x.plist", R"(<plist><dict><key>frames</key><dict>
         <key>1</key><dict><key>frame</key><string>{{0,0},{1,1}}</string></dict></dict></dict></plist>)");
     Image{1, 1, {Color4{}}}.savePng(folder + "x.png");
-    FileUtils::write(folder + "game.xml", R"(<ui><textureAtlasSet>
+    FileUtils::write(folder + "atlases.xml", R"(<ui><textureAtlasSet>
         <textureAtlas hdPlist="x.plist" namespace="x" mandatory="false"/></textureAtlasSet></ui>)");
-    ui()->loadSync("game", "game.xml");
-    ui()->setSceneName("game");
+    ui()->loadSync("atlases", "atlases.xml");
+    ui()->setSceneName("atlases");
     const auto isHeld = [this] {
         frame();
         ui()->removeAllOptionalTextureAtlases();
         return SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("x/1") != nullptr;
     };
 
-    Ref<Node> neverShown = TextureAtlasLoader::create("game.x");
+    Ref<Node> neverShown = TextureAtlasLoader::create("atlases.x");
     Node* shown = build(R"(<textureAtlasLoader namespace="x"/>)");
     shown->removeFromParent();
     add(shown)->removeFromParent();
     EXPECT_TRUE(isHeld());
     neverShown = nullptr;
     EXPECT_FALSE(isHeld());
+    ui()->unloadXML("atlases");
 }
 
 TEST_F(SideEffectNodesTest, TheLocationIsSetForTheRestOfItsView) {

@@ -31,6 +31,13 @@ protected:
             <node name="view"><textureAtlasLoader namespace="x,a,game.y"/></node></ui>)");
     }
 
+    // The manager outlives the test: what it loaded would still be there for the next one.
+    ~AtlasLoadingTest() override {
+        drainMessages();
+        ui()->removeAllOptionalTextureAtlases();
+        ui()->unloadXML("game");
+    }
+
     // The name spaces whose frames are in the cache.
     static std::string loaded() {
         std::string names;

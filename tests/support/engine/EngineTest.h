@@ -23,12 +23,16 @@ protected:
         Diagnostics::setListener([this](const std::string& message) { diagnostics_.push_back(message); });
         Random::seed(1);
         FileUtils::setWritablePath(writable_.path());
+        // The director outlives every test: each starts it from the same state, whatever the one before left.
+        director()->reset();
         director()->viewport().setFrameSize({960, 640});
         show(Scene::create());
     }
 
     ~EngineTest() override {
         director()->shutDown();
+        FileUtils::setPackagePath(package_);
+        FileUtils::setResourceDirectory("");
         Diagnostics::setListener({});
         for (const std::string& message : diagnostics_) ADD_FAILURE() << "diagnostic: " << message;
     }
@@ -51,6 +55,7 @@ protected:
 
 private:
     TempFolder writable_;
+    const std::string package_ = FileUtils::packagePath();
     std::vector<std::string> diagnostics_;
 };
 

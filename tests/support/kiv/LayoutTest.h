@@ -11,6 +11,7 @@
 #include "kiv/ui/NodeFactoryProvider.h"
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/NodeUtils.h"
+#include "kiv/util/SoundPlayerUtils.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/shell/MemoryShell.h"
 
@@ -37,11 +38,26 @@ public:
 class LayoutTest : public EngineTest {
 protected:
     LayoutTest() {
+        AppContext* app = AppContext::sharedContext();
+        app->setAniSpeed(1);
+        app->setLocation("");
+        app->setDebugEnabled(false);
+        app->setVirtualBackBtnEnabled(false);
+        SoundPlayerUtils* sounds = SoundPlayerUtils::getInstance();
+        sounds->setEffectEnabled(true);
+        sounds->setEffectMuted(false);
         useResolution(ResType::Full);
         NodeFactoryProvider::init();
         ActionFactoryProvider::init();
         KivShaderProvider::init();
         show(KivScene::create());
+    }
+
+    // The bus outlives the test: what it still holds is delivered now, not to the next one.
+    ~LayoutTest() override { drainMessages(); }
+
+    static void drainMessages() {
+        for (int round = 0; round < 1000 && bus()->hasDelayMsgs(); ++round) bus()->processDelayMsgs();
     }
 
     static UIManager* ui() { return UIManager::sharedManager(); }
