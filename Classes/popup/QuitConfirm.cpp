@@ -12,12 +12,6 @@ void quitGame(Node* /*sender*/) {
     KivUtils::quit();
 }
 
-void showMoreGames(Node* /*sender*/) {
-    ApiCallback callback;
-    callback.error = &VeskApi::isDialogClosed;
-    VeskApi::showDialog("game", callback);
-}
-
 }  // namespace
 
 bool QuitConfirm::init() {
@@ -25,9 +19,25 @@ bool QuitConfirm::init() {
     NodeContext ctx;
     ctx.putHandler("okBtnHandler", &quitGame);
     ctx.putHandler("cancelBtnHandler", {this, &QuitConfirm::hide});
-    ctx.putHandler("moreBtnHandler", &showMoreGames);
+    ctx.putHandler("moreBtnHandler", {this, &QuitConfirm::showMoreGames});
     applyLayout("qorTitle.quitConfirm", &ctx);
     return true;
+}
+
+void QuitConfirm::showMoreGames() {
+    setVisible(false);
+    if (!VeskApi::showDialog("game", {this, &QuitConfirm::onMoreGamesShown, &QuitConfirm::onMoreGamesClosed})) {
+        setVisible(true);
+    }
+}
+
+void QuitConfirm::onMoreGamesShown(const JSONNode& /*data*/) {
+    setVisible(true);
+}
+
+bool QuitConfirm::onMoreGamesClosed(const std::string& resultCode, const JSONNode& errorParams) {
+    setVisible(true);
+    return VeskApi::isDialogClosed(resultCode, errorParams);
 }
 
 }  // namespace dugout
