@@ -40,6 +40,8 @@ const ControllerRegister<MainLayerController> kRegister("MainLayerController");
 constexpr int kSrRemainTimeContainerTag = 20002;
 constexpr int kSrRemainTimeLabelTag = 20003;
 constexpr int kModelContainerTag = 20005;
+// The team's card takes the batter's place when he is put away.
+constexpr int kTeamCardTag = 20006;
 
 // Minutes and seconds within the hour.
 std::string countdownText(int64_t remainingMs) {
@@ -140,6 +142,11 @@ bool MainLayerController::init(NodeContext* ctx) {
     ctx->putInt("timeZone", game->getTimeZone());
     ctx->putStr("clientVer", game->getClientVer());
     ctx->putInt("modelContainerTag", kModelContainerTag);
+    ctx->putInt("teamCardTag", kTeamCardTag);
+    if (const auto team = game->getTeam()) {
+        ctx->putStr("teamName", team->teamName);
+        ctx->putStr("badgeCode", team->badgeCode);
+    }
     ctx->putInt("isEventHidden", !game->isEventVisible());
     ctx->putHandler("noticeBtnHandler", {this, &MainLayerController::onNoticeBtnClick});
     if (const auto info = game->getMainInfo()) {
@@ -247,11 +254,16 @@ void MainLayerController::onExit() {
 void MainLayerController::onMsg(const Msg& msg) {
     ScreenController::onMsg(msg);
     if (msg.id == MsgId::kBackKey) QuitConfirm::popup();
-    if (msg.id == MsgId::kSettingChanged) setNodeVisible(kModelContainerTag, msg.arg == 1);
+    if (msg.id == MsgId::kSettingChanged) showModel(msg.arg == 1);
 }
 
 void MainLayerController::onViewChanged() {
-    setNodeVisible(kModelContainerTag, !KivUserDefault::sharedUserDefault()->getBoolForKey("modelInvisible"));
+    showModel(!KivUserDefault::sharedUserDefault()->getBoolForKey("modelInvisible"));
+}
+
+void MainLayerController::showModel(bool shown) {
+    setNodeVisible(kModelContainerTag, shown);
+    setNodeVisible(kTeamCardTag, !shown);
 }
 
 void MainLayerController::onNoticeBtnClick() {

@@ -33,6 +33,8 @@ private:
     void showScoutingTime(int64_t remainingMs);
     void showScoutingRefreshed();
 
+    // The batter on the left, or else the team's card.
+    void showModel(bool shown);
     void onNoticeBtnClick();
     void beginCastorel();
     // False when the window was not up.
