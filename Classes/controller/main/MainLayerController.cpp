@@ -69,6 +69,8 @@ void putLadder(NodeContext& ctx, const MainLadderInfo& ladder) {
     const std::vector<std::string> words = KivUtils::split(ladder.groupName, ' ');
     if (!words.empty()) ctx.putStr("groupName1", words[0]);
     if (words.size() > 1) ctx.putStr("groupName2", words[1]);
+    // Shown whole, on one line.
+    ctx.putStr("groupName", ladder.groupName);
 }
 
 void putTournament(NodeContext& ctx, const Tournament& tournament, int64_t now) {
