@@ -26,7 +26,8 @@ struct PvpRecentGame {
 enum class BoutState { None, Waiting, Loading, Tactic, Playing, Finished };
 ENUM_NAMES(BoutState, "NONE", "WAIT", "LOADING", "TACTIC", "PLAYING", "FINISHED")
 
-/// A team's games in one of the two modes.
+/// A team's games in one of the two modes: a person's, or one of the computer-run teams', which has no line-up of
+/// its own.
 struct Arena {
     int id = 0;
     int seasonNo = 0;
@@ -71,10 +72,31 @@ struct CompetitionStats : ArenaStats {
     FIELDS(id, seasonNo, players)
 };
 
+/// The computer-run teams of one of the two modes, who stand in for other people and play on among themselves. They
+/// are made once and stay from season to season.
+struct ArenaPool {
+    int id = 0;
+    std::vector<int> teamIds;
+    /// The season that they play in, and up to when its games among them have been played.
+    int seasonNo = 0;
+    Time playedUntil = 0;
+};
+
+struct PvpPool : ArenaPool {
+    static constexpr auto kKind = "pvpPool";
+    FIELDS(id, teamIds, seasonNo, playedUntil)
+};
+
+struct CompetitionPool : ArenaPool {
+    static constexpr auto kKind = "competitionPool";
+    FIELDS(id, teamIds, seasonNo, playedUntil)
+};
+
 /// The challenge: seasons with a table of points.
 struct Pvp : Arena {
     static constexpr auto kKind = "pvp";
     using Totals = PvpStats;
+    using Pool = PvpPool;
     static constexpr auto kName = "PVP";
     static constexpr GameType kType = GameType::Pvp;
     FIELDS(id, seasonNo, point, winCnt, drawCnt, loseCnt, recentGames, prevRecord, reward, lineup, spStates, autoLoaded,
@@ -86,6 +108,7 @@ struct Pvp : Arena {
 struct Competition : Arena {
     static constexpr auto kKind = "competition";
     using Totals = CompetitionStats;
+    using Pool = CompetitionPool;
     static constexpr auto kName = "COMPETITION";
     static constexpr GameType kType = GameType::Competition;
     FIELDS(id, seasonNo, point, winCnt, drawCnt, loseCnt, recentGames, prevRecord, reward, lineup, spStates, autoLoaded,

@@ -32,15 +32,19 @@ struct PvpTuning {
     int tacticSeconds = 0, playSeconds = 0, introSeconds = 0;
     int tickets = 0;
     int recentGames = 5;
-    int opponentStrength = 58;
+    /// The computer-run teams that stand in for other people, from the weakest to the strongest (as overalls), and
+    /// how often and how many of their games are played; a request catches up on as many rounds at most.
+    int computerTeams = 0, weakest = 0, strongest = 0;
+    int roundMinutes = 60, gamesPerRound = 0, roundsCaughtUp = 0;
     Reward winReward, seasonReward;
     /// The competition runs for `competitionHours` from `competitionStartHours` into each season; a team out of it
     /// has lost `dropLoseCnt` games.
     int competitionStartHours = 0, competitionHours = 0, dropLoseCnt = 0;
     Reward competitionReward;
     FIELDS(seasonDays, startPoint, winPoint, drawPoint, losePoint, matchSeconds, refreshPeriod, loadingReports,
-           tacticSeconds, playSeconds, introSeconds, tickets, recentGames, opponentStrength, winReward, seasonReward,
-           competitionStartHours, competitionHours, dropLoseCnt, competitionReward)
+           tacticSeconds, playSeconds, introSeconds, tickets, recentGames, computerTeams, weakest, strongest,
+           roundMinutes, gamesPerRound, roundsCaughtUp, winReward, seasonReward, competitionStartHours,
+           competitionHours, dropLoseCnt, competitionReward)
 };
 
 Time seasonLength(const PvpTuning& tuning) {
@@ -92,47 +96,72 @@ void forgetPlayer(World& world, const PlayerRemoved& removed) {
     }
 }
 
-// The team's games in the mode as of now: a new season closes the last one, and a first visit copies the main
-// line-up.
-template <class Doc>
-Doc& arenaOf(World& world, Team& me) {
-    const PvpTuning& tuning = world.tuning<PvpTuning>();
-    Doc& pvp = world.of<Doc>(me.id);
-    const int season = seasonOf(world);
-    if (pvp.seasonNo != season) {
-        if (pvp.seasonNo != 0 && pvp.games() > 0) {
-            pvp.prevRecord = lineOf(world, pvp, me.id);
-            pvp.reward = std::is_same_v<Doc, Competition> ? tuning.competitionReward : tuning.seasonReward;
-        }
-        pvp.seasonNo = season;
-        pvp.point = tuning.startPoint;
-        pvp.winCnt = pvp.drawCnt = pvp.loseCnt = 0;
-        pvp.recentGames.clear();
-        if constexpr (std::is_same_v<Doc, Competition>) pvp.locked = false;
-    }
-    if (!pvp.lineup) {
-        pvp.lineup = rosterOf(world, me).lineup;
-        pvp.autoLoaded = true;
-    }
-    // Of games saved while a player could leave the team without leaving this line-up.
-    dropLeavers(world, me, pvp);
-    return pvp;
-}
-
 EventWindow competitionWindow(World& world, int season) {
     const PvpTuning& tuning = world.tuning<PvpTuning>();
     const Time start = season * seasonLength(tuning) + tuning.competitionStartHours * kHour;
     return {start, start + tuning.competitionHours * kHour};
 }
 
+// When games of the mode are played in a season: all of the challenge's, the competition's few hours.
+template <class Doc>
+EventWindow playingTime(World& world, int season) {
+    if constexpr (std::is_same_v<Doc, Competition>) {
+        return competitionWindow(world, season);
+    } else {
+        const Time length = seasonLength(world.tuning<PvpTuning>());
+        return {season * length, (season + 1) * length};
+    }
+}
+
 bool isDropped(World& world, const Competition& entry) {
     return entry.loseCnt >= world.tuning<PvpTuning>().dropLoseCnt;
 }
 
+// A team that may play no more games in this season of the mode.
 template <class Doc>
-Squad squadOf(World& world, const Team& me, const Doc& pvp) {
-    Squad squad(world, me, *pvp.lineup);
-    squad.restingAs(pvp.spStates);
+bool isOut(World& world, const Doc& entry) {
+    if constexpr (std::is_same_v<Doc, Competition>) {
+        return isDropped(world, entry);
+    } else {
+        return false;
+    }
+}
+
+template <class Doc>
+void beginSeason(World& world, Doc& entry, int season) {
+    entry.seasonNo = season;
+    entry.point = world.tuning<PvpTuning>().startPoint;
+    entry.winCnt = entry.drawCnt = entry.loseCnt = 0;
+    entry.recentGames.clear();
+    if constexpr (std::is_same_v<Doc, Competition>) entry.locked = false;
+}
+
+// A person's team keeps its final line, and the reward for it, until it comes again.
+template <class Doc>
+void endSeason(World& world, Doc& entry, int nextSeason) {
+    const PvpTuning& tuning = world.tuning<PvpTuning>();
+    if (entry.seasonNo != 0 && entry.games() > 0) {
+        entry.prevRecord = lineOf(world, entry, entry.id);
+        entry.reward = std::is_same_v<Doc, Competition> ? tuning.competitionReward : tuning.seasonReward;
+    }
+    beginSeason(world, entry, nextSeason);
+}
+
+bool isInPool(const ArenaPool& pool, int teamId) {
+    return std::find(pool.teamIds.begin(), pool.teamIds.end(), teamId) != pool.teamIds.end();
+}
+
+// A person's team plays with the mode's own line-up and rotation; a computer-run team with its roster's line-up, its
+// starters taking turns by its games in the mode.
+template <class Doc>
+Squad squadOf(World& world, const Team& team, const Doc& entry) {
+    if (!entry.lineup) {
+        Lineup lineup = rosterOf(world, team).lineup;
+        lineup.nextSpNo = entry.games() % static_cast<int>(lineup.spIds.size());
+        return Squad(world, team, std::move(lineup));
+    }
+    Squad squad(world, team, *entry.lineup);
+    squad.restingAs(entry.spStates);
     return squad;
 }
 
@@ -145,6 +174,117 @@ SeasonRecords& seasonStatsOf(World& world, int teamId, int seasonNo) {
         stats.players.clear();
     }
     return stats.players;
+}
+
+// What a game does to a team's line in the table.
+template <class Doc>
+void score(World& world, Doc& entry, int ownRuns, int otherRuns) {
+    const PvpTuning& tuning = world.tuning<PvpTuning>();
+    const bool won = ownRuns > otherRuns, draw = ownRuns == otherRuns;
+    entry.point = std::max(entry.point + (won ? tuning.winPoint : draw ? tuning.drawPoint : tuning.losePoint), 0);
+    ++(won ? entry.winCnt : draw ? entry.drawCnt : entry.loseCnt);
+}
+
+// Two of the computer-run teams meet, with nobody watching.
+template <class Doc>
+void playBetween(World& world, Doc& home, Doc& away) {
+    const Team &hosts = teamOf(world, home.id), &visitors = teamOf(world, away.id);
+    const Squad homeSquad = squadOf(world, hosts, home), awaySquad = squadOf(world, visitors, away);
+    const Game game = playGame(world, {homeSquad}, {awaySquad}, {.type = Doc::kType, .watchable = false});
+    addLines(seasonStatsOf<Doc>(world, home.id, home.seasonNo), game.home);
+    addLines(seasonStatsOf<Doc>(world, away.id, away.seasonNo), game.away);
+    score(world, home, game.home.runs, game.away.runs);
+    score(world, away, game.away.runs, game.home.runs);
+}
+
+// The rounds of the computer-run teams that were due by `until`, as many as may be caught up at once.
+template <class Doc>
+void playRounds(World& world, ArenaPool& pool, Time until) {
+    const PvpTuning& tuning = world.tuning<PvpTuning>();
+    const EventWindow window = playingTime<Doc>(world, pool.seasonNo);
+    pool.playedUntil = std::max(pool.playedUntil, window.start);
+    const Time end = std::min(until, window.end);
+    if (end <= pool.playedUntil) return;
+    const Time round = tuning.roundMinutes * kMinute;
+    const Time due = (end - pool.playedUntil) / round;
+    for (Time played = std::max<Time>(due - tuning.roundsCaughtUp, 0); played < due; ++played) {
+        std::vector<Doc*> field;
+        for (const int id : pool.teamIds) {
+            Doc& entry = world.of<Doc>(id);
+            if (entry.seasonNo == pool.seasonNo && !isOut(world, entry)) field.push_back(&entry);
+        }
+        world.random.shuffle(field);
+        const std::size_t games = std::min(field.size() / 2, static_cast<std::size_t>(tuning.gamesPerRound));
+        for (std::size_t i = 0; i < games; ++i) playBetween(world, *field[2 * i], *field[2 * i + 1]);
+    }
+    pool.playedUntil += due * round;
+}
+
+// The mode's computer-run teams as of now. They are made on first use and stay; they play on through each season,
+// which ends for everybody at once, so that the final table has them all.
+template <class Doc>
+ArenaPool& settlePool(World& world) {
+    const PvpTuning& tuning = world.tuning<PvpTuning>();
+    ArenaPool& pool = world.of<typename Doc::Pool>();
+    const int season = seasonOf(world);
+    if (pool.seasonNo != season) {
+        if (pool.seasonNo != 0) {
+            playRounds<Doc>(world, pool, playingTime<Doc>(world, pool.seasonNo).end);
+            for (Doc* entry : world.all<Doc>({"season", pool.seasonNo})) {
+                if (!isInPool(pool, entry->id)) endSeason(world, *entry, season);
+            }
+        }
+        pool.seasonNo = season;
+        pool.playedUntil = 0;
+        for (const int id : pool.teamIds) beginSeason(world, world.of<Doc>(id), season);
+    }
+    for (int made = static_cast<int>(pool.teamIds.size()); made < tuning.computerTeams; ++made) {
+        const int strength =
+            tuning.weakest + (tuning.strongest - tuning.weakest) * made / std::max(tuning.computerTeams - 1, 1);
+        const Team& team = makeComputerTeam(world, strength);
+        pool.teamIds.push_back(team.id);
+        beginSeason(world, world.of<Doc>(team.id), season);
+    }
+    playRounds<Doc>(world, pool, world.now);
+    return pool;
+}
+
+// The team's games in the mode as of now: a new season closes the last one, and a first visit copies the main
+// line-up.
+template <class Doc>
+Doc& arenaOf(World& world, Team& me) {
+    settlePool<Doc>(world);
+    Doc& pvp = world.of<Doc>(me.id);
+    const int season = seasonOf(world);
+    if (pvp.seasonNo != season) endSeason(world, pvp, season);
+    if (!pvp.lineup) {
+        pvp.lineup = rosterOf(world, me).lineup;
+        pvp.autoLoaded = true;
+    }
+    // Of games saved while a player could leave the team without leaving this line-up.
+    dropLeavers(world, me, pvp);
+    return pvp;
+}
+
+// The nearest in points among a few of the computer-run teams still in the season, as the ladder matches, so that
+// the same team does not come every time.
+template <class Doc>
+int findOpponent(World& world, const Doc& me) {
+    const ArenaPool& pool = world.of<typename Doc::Pool>();
+    std::vector<Doc*> field, everybody;
+    for (const int id : pool.teamIds) {
+        Doc& other = world.of<Doc>(id);
+        everybody.push_back(&other);
+        if (id != me.opponentId && other.seasonNo == me.seasonNo && !isOut(world, other)) field.push_back(&other);
+    }
+    // When every one is out, one of them still stands in, though the game no longer counts for it.
+    if (field.empty()) field = everybody;
+    require(!field.empty(), "NOT_MATCHED");
+    std::stable_sort(field.begin(), field.end(), [&](const Doc* a, const Doc* b) {
+        return std::abs(a->point - me.point) < std::abs(b->point - me.point);
+    });
+    field.resize(std::min<std::size_t>(field.size(), 3));
+    return world.random.pick(field)->id;
 }
 
 template <class Doc>
@@ -233,13 +373,15 @@ Json modifyRoster(World& world, Team& me, const Request& request) {
     return rosterReply(world, me, pvp);
 }
 
-Team& opponentFor(World& world) {
-    return makeComputerTeam(world, world.tuning<PvpTuning>().opponentStrength);
+template <class Doc>
+Squad rivalOf(World& world, const Doc& pvp) {
+    const Team& rival = teamOf(world, pvp.opponentId);
+    return squadOf(world, rival, world.of<Doc>(rival.id));
 }
 
 template <class Doc>
 Json playingJson(World& world, Team& me, Doc& pvp) {
-    const Squad mine = squadOf(world, me, pvp), theirs(world, teamOf(world, pvp.opponentId));
+    const Squad mine = squadOf(world, me, pvp), theirs = rivalOf(world, pvp);
     return {{"state", "PLAYING"},
             {"team", teamJson(world, me)},
             {"gameInfo", gameInfoJson(Doc::kName, mine, theirs)},
@@ -282,7 +424,7 @@ Json play(World& world, Team& me, const Request& request) {
     if (world.now - pvp.since < tuning.matchSeconds * kSecond) {
         return {{"state", "WAIT"}, {"startTime", pvp.since}, {"refreshPeriod", tuning.refreshPeriod}};
     }
-    pvp.opponentId = opponentFor(world).id;
+    pvp.opponentId = findOpponent(world, pvp);
     pvp.state = BoutState::Loading;
     pvp.loadingReports = 0;
     return playingJson(world, me, pvp);
@@ -297,13 +439,13 @@ Json reportLoading(World& world, Team& me, const Request&) {
         if (pvp.loadingReports++ < tuning.loadingReports) {
             return {{"state", "LOADING"}, {"refreshPeriod", tuning.refreshPeriod}};
         }
-        const Squad mine = squadOf(world, me, pvp), theirs(world, teamOf(world, pvp.opponentId));
+        const Squad mine = squadOf(world, me, pvp), theirs = rivalOf(world, pvp);
         pvp.myOffers = offerTactics(world, mine);
         pvp.theirOffers = offerTactics(world, theirs);
         pvp.state = BoutState::Tactic;
         pvp.since = world.now + tuning.tacticSeconds * kSecond;
     }
-    const Squad mine = squadOf(world, me, pvp), theirs(world, teamOf(world, pvp.opponentId));
+    const Squad mine = squadOf(world, me, pvp), theirs = rivalOf(world, pvp);
     return {{"state", "TACTIC"},
             {"tacticInfo", tacticInfoJson(world, Doc::kName, mine, theirs, keyPlayersOf(pvp.myOffers),
                                           keyPlayersOf(pvp.theirOffers), true, pvp.since)}};
@@ -320,7 +462,8 @@ void playBout(World& world, Team& me, Doc& pvp, int myNo, int guessNo) {
     if (theirs && guessNo == theirNo) theirs->canceled = true;
     if (mine && world.random.between(1, static_cast<int>(pvp.myOffers.size())) == myNo) mine->canceled = true;
 
-    const Squad home = squadOf(world, me, pvp), away(world, rival);
+    Doc& other = world.of<Doc>(rival.id);
+    const Squad home = squadOf(world, me, pvp), away = squadOf(world, rival, other);
     SeasonRecords& homeSeason = seasonStatsOf<Doc>(world, me.id, pvp.seasonNo);
     SeasonRecords& awaySeason = seasonStatsOf<Doc>(world, rival.id, pvp.seasonNo);
     Game game = playGame(world, {.squad = home, .tactic = mine, .season = &homeSeason},
@@ -330,9 +473,11 @@ void playBout(World& world, Team& me, Doc& pvp, int myNo, int guessNo) {
     const bool won = game.isWonBy(me.id);
     applyGame(world, game, me,
               {.reward = won ? tuning.winReward : Reward{}, .modeRotation = ModeRotation{*pvp.lineup, pvp.spStates}});
-    const int point = won ? tuning.winPoint : game.isDraw() ? tuning.drawPoint : tuning.losePoint;
-    pvp.point = std::max(pvp.point + point, 0);
-    ++(won ? pvp.winCnt : game.isDraw() ? pvp.drawCnt : pvp.loseCnt);
+    score(world, pvp, game.home.runs, game.away.runs);
+    // The game counts for a computer-run team that is still in the season.
+    if (isInPool(world.of<typename Doc::Pool>(), rival.id) && other.seasonNo == pvp.seasonNo && !isOut(world, other)) {
+        score(world, other, game.away.runs, game.home.runs);
+    }
     const Date today(world.now);
     pvp.recentGames.insert(pvp.recentGames.begin(), {fmt::format("{}.{:02}", today.month, today.day), rival.name,
                                                      rival.badgeCode, game.home.runs, game.away.runs,

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/format.h>
 
 #include "server/pvp/Arenas.h"
@@ -33,6 +35,24 @@ protected:
         EXPECT_EQ(finished["state"].asString(), "FINISHED");
         return finished["gameResult"];
     }
+
+    std::size_t storedTeams() {
+        std::size_t teams = 0;
+        withTeam([&](World& world, Team&) { teams = world.all<Team>().size(); });
+        return teams;
+    }
+
+    std::vector<int> poolIds() {
+        std::vector<int> ids;
+        withTeam([&](World& world, Team&) { ids = world.of<PvpPool>().teamIds; });
+        return ids;
+    }
+
+    int lastOpponent() {
+        int id = 0;
+        withTeam([&](World& world, Team& team) { id = world.of<Pvp>(team.id).opponentId; });
+        return id;
+    }
 };
 
 // A player's entry in a roster reply.
@@ -47,7 +67,8 @@ TEST_F(PvpTest, TheFirstVisitCopiesTheMainLineupOnce) {
     const Json first = get("/pvp")["gameInfo"];
     EXPECT_TRUE(first["autoLoaded"].asBool());
     EXPECT_EQ(first["record"]["pvpPoint"].asInt(), 1000);
-    EXPECT_EQ(first["ranks"].items().size(), 1u);
+    // The computer's teams fill the table, all level with the newcomer.
+    EXPECT_EQ(first["ranks"].items().size(), 10u);
     EXPECT_TRUE(first["reward"].members().empty());
     EXPECT_FALSE(get("/pvp")["gameInfo"]["autoLoaded"].asBool());
     EXPECT_FALSE(get("/pvp/roster")["autoLoaded"].asBool());
@@ -161,6 +182,62 @@ TEST_F(PvpTest, TheStartingPitcherShowsHisChallengeSeason) {
     EXPECT_EQ(get("/pvp")["gameInfo"]["pitcherRecord"]["pitG"].asInt(), 0);
 }
 
+TEST_F(PvpTest, TheOpponentsComeFromAPoolThatPlaysOnAndFillsTheTable) {
+    get("/pvp");
+    const std::size_t teams = storedTeams();
+    const std::vector<int> pool = poolIds();
+    EXPECT_EQ(pool.size(), 20u);
+    std::set<int> opponents;
+    for (int bout = 0; bout < 30; ++bout) {
+        playBout();
+        opponents.insert(lastOpponent());
+    }
+    EXPECT_EQ(storedTeams(), teams);
+    EXPECT_GT(opponents.size(), 5u);
+    for (const int id : opponents) EXPECT_TRUE(std::ranges::count(pool, id)) << id;
+
+    // Two and a half hours in, they have played among themselves as well as against me.
+    int games = 0;
+    withTeam([&](World& world, Team&) {
+        for (const int id : pool) games += world.of<Pvp>(id).games();
+    });
+    EXPECT_GT(games, 30);
+    const Json info = get("/pvp")["gameInfo"];
+    const std::vector<Json>& ranks = info["ranks"].items();
+    ASSERT_EQ(ranks.size(), 10u);
+    for (std::size_t i = 1; i < ranks.size(); ++i) {
+        EXPECT_GE(ranks[i - 1]["pvpPoint"].asInt(), ranks[i]["pvpPoint"].asInt());
+        EXPECT_LE(ranks[i - 1]["rank"].asInt(), ranks[i]["rank"].asInt());
+    }
+    EXPECT_LE(std::ranges::count_if(ranks, [](const Json& row) { return row["me"].asBool(); }), 1);
+
+    // The next season has the same teams, started over.
+    advance(7 * kDay);
+    EXPECT_GE(get("/pvp")["gameInfo"]["prevRecord"]["rank"].asInt(), 1);
+    EXPECT_EQ(storedTeams(), teams);
+    EXPECT_EQ(poolIds(), pool);
+    withTeam([&](World& world, Team& me) {
+        for (const int id : pool) EXPECT_EQ(world.of<Pvp>(id).seasonNo, world.of<Pvp>(me.id).seasonNo);
+    });
+}
+
+TEST_F(PvpTest, AnOpponentIsOneOfTheNearestInPoints) {
+    get("/pvp");
+    const std::vector<int> pool = poolIds();
+    // At 1000 points, with the others 100 apart: the three nearest but the last opponent are 200 away at most.
+    const std::set<int> nearest{pool[8], pool[9], pool[10], pool[11], pool[12]};
+    for (int bout = 0; bout < 4; ++bout) {
+        const int last = lastOpponent();
+        withTeam([&](World& world, Team& me) {
+            world.of<Pvp>(me.id).point = 1000;
+            for (std::size_t i = 0; i < pool.size(); ++i) world.of<Pvp>(pool[i]).point = 100 * static_cast<int>(i);
+        });
+        playBout();
+        EXPECT_TRUE(nearest.contains(lastOpponent())) << bout;
+        EXPECT_NE(lastOpponent(), last);
+    }
+}
+
 class CompetitionTest : public ServerTest {
 protected:
     // To that many hours into the next season; the competition runs from 24 to 72.
@@ -170,6 +247,19 @@ protected:
     }
 
     Json play(bool force) { return post("/competition/play", {{"force", force}, {"isLast", false}}); }
+
+    // The computer-run teams' games and losses.
+    std::pair<int, int> poolGames() {
+        std::pair<int, int> counts;
+        withTeam([&](World& world, Team&) {
+            for (const int id : world.of<CompetitionPool>().teamIds) {
+                const Competition& entry = world.of<Competition>(id);
+                counts.first += entry.games();
+                counts.second = std::max(counts.second, entry.loseCnt);
+            }
+        });
+        return counts;
+    }
 };
 
 TEST_F(CompetitionTest, ItIsPlayedOnlyWhileItRunsAndWithTheRosterLocked) {
@@ -268,6 +358,24 @@ TEST_F(CompetitionTest, APlayerWhoLeavesTheTeamLeavesBothEventRostersEvenALocked
     advance(3 * kSecond);
     EXPECT_EQ(post("/pvp/play", {{"isLast", false}})["state"].asString(), "PLAYING");
     EXPECT_EQ(play(false)["state"].asString(), "PLAYING");
+}
+
+TEST_F(CompetitionTest, TheComputerTeamsPlayWhileItRunsUntilTheyAreOut) {
+    toSeasonHour(1);
+    get("/competition");
+    EXPECT_EQ(poolGames().first, 0);
+    advance(70 * kHour);
+    const Json during = get("/competition")["gameInfo"];
+    const auto [games, mostLosses] = poolGames();
+    EXPECT_GT(games, 0);
+    EXPECT_EQ(mostLosses, 3);  // Out at three, and no further.
+    EXPECT_EQ(during["ranks"].items().size(), 10u);
+    advance(3 * kHour);
+    get("/competition");
+    const int atTheEnd = poolGames().first;
+    advance(kDay);
+    get("/competition");
+    EXPECT_EQ(poolGames().first, atTheEnd);
 }
 
 }  // namespace
