@@ -102,7 +102,8 @@ Json teamsJson(World& world, const FriendLeagueRoom& room) {
     return teams;
 }
 
-// The password is stored hashed, so it is shown only to a request that carried it.
+// The password is stored hashed, so it is shown only to a request that carried it. The room says how many teams it
+// needs by its closing time.
 Json waitInfoJson(World& world, Team& me, const FriendLeagueRoom& room, const std::string& password) {
     return {{"league", leagueJson(world, room)},
             {"teams", teamsJson(world, room)},
@@ -110,6 +111,7 @@ Json waitInfoJson(World& world, Team& me, const FriendLeagueRoom& room, const st
             {"joined", room.has(me.id)},
             {"creator", room.creatorId == me.id},
             {"closeDate", room.closeAt},
+            {"minTeamCnt", tuningOf(world).minTeams},
             {"password", password.empty() ? "null" : password},
             {"rewardImgPath", kNoImage}};
 }

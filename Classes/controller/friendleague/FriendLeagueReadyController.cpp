@@ -38,6 +38,7 @@ public:
         }
         ctx->putStr("typeName", info_->type->name);
         ctx->putStr("teamCnt", std::to_string(info_->teams.size()));
+        if (info_->minTeamCnt > 0) ctx->putStr("minTeamCnt", std::to_string(info_->minTeamCnt));
         if (info_->joined) {
             ctx->putInt("isJoined", 1);
             ctx->putHandler("leaveBtnHandler", {this, &FriendLeagueReadyController::onLeaveBtnClick});

@@ -101,6 +101,7 @@ FriendLeagueWaitInfo::FriendLeagueWaitInfo(const JSONNode& node)
       joined(node["joined"].asBool()),
       creator(node["creator"].asBool()),
       closeDate(node["closeDate"].asLong()),
+      minTeamCnt(node.getInt("minTeamCnt")),
       password(readText(node, "password")),
       rewardImgPath(readText(node, "rewardImgPath")) {}
 

@@ -117,6 +117,7 @@ struct FriendLeagueWaitInfo {
     bool joined;   // The player's team is in it.
     bool creator;  // The player's team opened it.
     int64_t closeDate;
+    int minTeamCnt;        // Fewer teams at the closing time give the league up; 0 when not said.
     std::string password;  // Only where the player may see it.
     std::string rewardImgPath;
 };

@@ -209,6 +209,28 @@ TEST_F(FriendLeagueTest, ARunningLeagueKeepsTheDailyLimitAndHandsOutTheDaysPackO
     EXPECT_TRUE(nextDay.find("reward"));
 }
 
+// A league opened now starts within ten minutes, and a team that watches each of its games, four minutes apiece,
+// has played them all within the hour.
+TEST_F(FriendLeagueTest, ALeagueOpenedNowIsPlayedThroughWithinTheHour) {
+    const Time opened = now;
+    create("BASIC_FREE");
+    while (get("/friendLeagues")["dataType"].asString() == "WAIT" && now < opened + kHour) advance(kMinute);
+    EXPECT_LE(now - opened, 10 * kMinute);
+    bool finished = false;
+    while (!finished && now < opened + 2 * kHour) {
+        const Json info = get("/friendLeagues")["info"];
+        finished = info["finished"].asBool();
+        if (!finished && info["todayGameCnt"].asInt() < info["todayGameLimit"].asInt()) {
+            playOne();
+            advance(4 * kMinute);
+        } else if (!finished) {
+            advance(kMinute);
+        }
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_LE(now - opened, kHour);
+}
+
 TEST_F(FriendLeagueTest, TheLastGameFinishesTheLeagueWhosePrizeIsPaidOnce) {
     create("BASIC_SILVER");
     startedState();
