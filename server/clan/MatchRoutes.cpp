@@ -258,7 +258,9 @@ Json play(World& world, Team& me, const Request& request) {
     Clan& clan = myClan(world, me);
     if (match.isRunning()) return matchStateJson(world, me, match);
     const ClanMatchTuning& tuning = clanMatchTuning(world);
-    require(clan.teamCnt() >= tuning.minTeams, "NOT_ENOUGH_CLAN_TEAM");
+    // The refusal says how many the clan needs and has.
+    if (clan.teamCnt() < tuning.minTeams)
+        throw Refusal{"NOT_ENOUGH_CLAN_TEAM", Json{{"minTeamCnt", tuning.minTeams}, {"teamCnt", clan.teamCnt()}}};
     const int today = Date(world.now).dayNumber;
     if (match.day != today) match.matchesToday = 0;
     require(match.matchesToday < tuning.matchesPerDay, "CLAN_PLAY_TIME_FINISHED");

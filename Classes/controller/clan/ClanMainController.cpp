@@ -193,9 +193,15 @@ void ClanMainController::processPlay(const JSONNode& reply) {
     processCommonInfo(reply);
 }
 
-bool ClanMainController::processError(const std::string& code, const JSONNode&) {
+bool ClanMainController::processError(const std::string& code, const JSONNode& params) {
     if (code == "NOT_ENOUGH_CLAN_TEAM") {
-        showClanAlert("notEnoughClanTeamPopup");
+        // How many the clan needs and has, when the server says.
+        NodeContext ctx;
+        if (params.getInt("minTeamCnt") > 0) {
+            ctx.putStr("minTeamCnt", std::to_string(params.getInt("minTeamCnt")));
+            ctx.putStr("teamCnt", std::to_string(params.getInt("teamCnt")));
+        }
+        showClanAlert("notEnoughClanTeamPopup", &ctx);
     } else if (code == "CLAN_PLAY_TIME_FINISHED") {
         showClanAlert("clanPlayTimeFinishedPopup");
     } else if (code == "EXIST_INJURY_PLAYER") {

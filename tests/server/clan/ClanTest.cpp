@@ -256,6 +256,30 @@ TEST_F(ClanApplyTest, ComputerRunTeamsApplyToAPersonsClanNowAndThen) {
     EXPECT_EQ(get("/clan")["applicantCnt"].asInt(), 0);
 }
 
+// A clan match wants two teams. Whoever founds a clan is told so, and within ten minutes has an applicant to take
+// and a match to play; whoever applies to a computer's clan is in it within ten minutes.
+TEST_F(ClanApplyTest, AClanHasTeamsForAMatchWithinTenMinutes) {
+    withTeam([&](World& world, Team& me) { me.ap = clanTuning(world).createAp; });
+    const Time founded = now;
+    post("/clans/@new", {{"clanName", "노을원정대"}, {"stadiumId", 1}});
+    const Reply alone = send(POST, "/clan/game/play", {{"playForce", "true"}});
+    EXPECT_EQ(alone.code, "NOT_ENOUGH_CLAN_TEAM");
+    EXPECT_EQ(alone.params["minTeamCnt"].asInt(), 2);
+    EXPECT_EQ(alone.params["teamCnt"].asInt(), 1);
+    while (get("/clan")["applicantCnt"].asInt() == 0 && now < founded + kHour) advance(kMinute);
+    EXPECT_LE(now - founded, 10 * kMinute);
+    const int applicantId = get("/clan/applicants")[0]["teamId"].asInt();
+    post("/clan/applicants/" + std::to_string(applicantId) + "/accept");
+    EXPECT_EQ(post("/clan/game/play", {{"playForce", "true"}})["type"].asString(), "MATCHING");
+
+    me = registerGuest("lg");
+    const Time applied = now;
+    EXPECT_EQ(applyTo("새벽야구단"), "SUCCESS");
+    while (get("/clan")["type"].asString() == "APPLY" && now < applied + kHour) advance(kMinute);
+    EXPECT_LE(now - applied, 10 * kMinute);
+    EXPECT_EQ(post("/clan/game/play", {{"playForce", "true"}})["type"].asString(), "MATCHING");
+}
+
 TEST_F(ClanApplyTest, OnlyTheMasterWritesTheGreeting) {
     const int clanId = clanIdOf("새벽야구단");
     withTeam([&](World& world, Team& me) { joinClan(world, world.get<Clan>(clanId), me); });
