@@ -49,7 +49,8 @@ class Style(NamedTuple):
 ROUND = 999
 
 STYLES = {
-    "panel": Style("#16243FF5", "#111D34F5", "line", 14),
+    # Opaque: the stadium's floodlights would show through anything less.
+    "panel": Style("#16243F", "#111D34", "line", 14),
     "popup": Style("#1B2C4D", "panel", "#5878AE", 18, 2),
     "raised": Style("raised", "raised", radius=10),
     "inset": Style("ink/70", "ink/70", "line/60", 10, 1),
@@ -67,7 +68,7 @@ STYLES = {
     "blue": Style("#3273D0", "#1C4488", "#69A8F5", 10),
     "green": Style("#2FB36E", "#1B7C4A", "#67DE9E", 10),
     "danger": Style("#E2524B", "#A92F2B", "#FA8A84", 10),
-    "tile": Style("#283E68F5", "#182744F5", "#41598A", 16),
+    "tile": Style("#283E68", "#182744", "#41598A", 16),
     "disabled": Style("#1A2439", "#1A2439", "#293650", 10, text="faint"),
     "tabOn": Style("#FFCF57", "#FDB92E", radius=10, text="#2A1C00"),
 }
