@@ -63,6 +63,18 @@ void placeApplicants(World& world, Cup& cup) {
     }
 }
 
+// A team that took part and has not collected its reward, or one whose guess at the champion was right.
+bool hasRewardsLeft(const CupTuning& tuning, const Cup& cup) {
+    for (const CupEntry& entry : cup.entries) {
+        if (entry.placed && !entry.rewardTaken) return true;
+    }
+    for (const CupVote& vote : cup.votes) {
+        const CupSlot* picked = cup.slot(tuning.maxRoundNo, vote.no - 1, vote.no);
+        if (picked && picked->status == "WIN" && !vote.rewardTaken) return true;
+    }
+    return false;
+}
+
 std::vector<int> computerTeams(World& world, Cup& cup, int wanted) {
     const CupTuning& tuning = world.tuning<CupTuning>();
     while (static_cast<int>(cup.computerIds.size()) < wanted) {
@@ -260,6 +272,8 @@ Cup& currentCup(World& world) {
            world.now >= cup.roundStart(tuning, cup.roundsPlayed + 1) + seconds(tuning.playingPeriod)) {
         playRound(world, cup, cup.roundsPlayed + 1);
     }
+    // Once everything won has been collected, the next one need not wait for the reward phase to end.
+    if (cup.phase(tuning, world.now) == CupPhase::Reward && !hasRewardsLeft(tuning, cup)) startCup(world, cup);
     return cup;
 }
 

@@ -8,7 +8,7 @@
 
 // The knockout that runs one after another: applications from the moment the last one is over, then one round each
 // `roundPeriod`, then rewards. Whatever teams are missing when round 1 begins are made up by the computer; one that no
-// team has a place in when round 1 begins is not played, and the next takes applications at once.
+// team has a place in when round 1 begins is not played, and one whose rewards have all been collected is over.
 namespace server {
 
 struct CupPrize {

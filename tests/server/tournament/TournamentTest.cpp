@@ -118,10 +118,11 @@ TEST_F(TournamentTest, ATeamThatLooksInAtAnyHourPlaysATournamentThroughWithinThe
         EXPECT_LE(firstGame - start, 15 * kMinute) << hours;
         EXPECT_GT(over, 0) << hours;
         EXPECT_LE(over - start, kHour) << hours;
+        // Once the reward is collected the next one takes applications.
         post("/tournament/reward");
-        // The next opens once the reward has had its time.
-        advance(kHour);
-        EXPECT_TRUE(info()["applyTime"].asBool()) << hours;
+        const Json next = info();
+        EXPECT_EQ(next["type"].asString(), "APPLY") << hours;
+        EXPECT_TRUE(next["applyTime"].asBool()) << hours;
     }
 }
 
@@ -161,6 +162,12 @@ TEST_F(TournamentTest, ComputerTeamsFillTheBracketWhichIsPlayedRoundByRound) {
     EXPECT_EQ(send(POST, "/tournament/poll/2").code, "ALREADY_VOTE");
 
     move(CupPhase::Reward);
+    // The guess was right, whoever won.
+    withTeam([](World& world, Team& team) {
+        Cup& cup = currentCup(world);
+        const int maxRoundNo = world.tuning<CupTuning>().maxRoundNo;
+        cup.voteOf(team.id)->no = cup.slot(maxRoundNo, 0, 1)->teamId == cup.championId(maxRoundNo) ? 1 : 2;
+    });
     const Json result = info();
     EXPECT_EQ(result["type"].asString(), "RESULT");
     EXPECT_TRUE(result["winnerExist"].asBool());
@@ -171,7 +178,13 @@ TEST_F(TournamentTest, ComputerTeamsFillTheBracketWhichIsPlayedRoundByRound) {
     const int ap = team().ap;
     EXPECT_GT(post("/tournament/reward")["team"]["ap"].asInt(), ap);
     EXPECT_EQ(send(POST, "/tournament/reward").code, "ALREADY_RECEIVED_REWARD");
-    EXPECT_FALSE(info()["rewardReceivable"].asBool());
+    const Json collected = info();
+    EXPECT_FALSE(collected["rewardReceivable"].asBool());
+    EXPECT_TRUE(collected["pollRewardReceivable"].asBool());
+    // With everything collected the next one takes applications.
+    post("/tournament/pollReward");
+    EXPECT_EQ(info()["type"].asString(), "APPLY");
+    EXPECT_EQ(info()["tm"]["no"].asInt(), result["tm"]["no"].asInt() + 1);
 }
 
 TEST_F(TournamentTest, TheWaitingRoomPreparesTheNextGameOnlyAndOnce) {
