@@ -244,6 +244,7 @@ void Renderer::beginFrame(const Viewport& viewport) {
     const float scale = viewport.pixelsPerPoint();
     transforms_.assign(1, {{scale, 0, 0, scale, area.x, area.y}});
     scissors_.assign(1, area);
+    fades_.clear();
     eyeDistance_ = std::max(area.height, 1.0f) * kEyeDistancePerHeight;
     colorMask_ = ColorMask::All;
     depthFunc_ = DepthFunc::LessEqual;
@@ -554,6 +555,30 @@ void Renderer::popScissor() {
     if (scissors_.size() > 1) scissors_.pop_back();
 }
 
+void Renderer::pushEdgeFade(const Rect& rect, float left, float right) {
+    if (!drawing_) return;
+    const Transform& transform = transforms_.back();
+    const Rect pixels = transform.affine.apply(rect);
+    const float scale = std::abs(transform.affine.a);
+    // A turned space keeps its clip and gets no fade; the entry still pairs with its pop.
+    if (!transform.isFlat() || transform.affine.b != 0 || transform.affine.c != 0) {
+        fades_.push_back({});
+        return;
+    }
+    fades_.push_back({pixels.x, pixels.x + pixels.width, left * scale, right * scale});
+}
+
+void Renderer::popEdgeFade() {
+    if (!fades_.empty()) fades_.pop_back();
+}
+
+float Renderer::EdgeFade::at(float x) const {
+    float share = 1;
+    if (leftWidth > 0) share *= std::clamp((x - left) / leftWidth, 0.0f, 1.0f);
+    if (rightWidth > 0) share *= std::clamp((right - x) / rightWidth, 0.0f, 1.0f);
+    return share;
+}
+
 bool Renderer::mayShow(const Rect& rect) const {
     if (!drawing_) return false;
     const Transform& transform = transforms_.back();
@@ -601,7 +626,20 @@ void Renderer::drawQuad(const Quad& quad, const Material& material) {
     }
     if (transform.isFlat() ? !extent.overlaps(scissors_.back()) : scissors_.back().empty()) return;
 
-    const State state = stateFor(quad, material);
+    Quad faded;
+    if (!fades_.empty()) {
+        faded = quad;
+        for (size_t i = 0; i < faded.size(); ++i) {
+            float share = 1;
+            for (const EdgeFade& fade : fades_) share *= fade.at(pixels[i].x);
+            Color4& color = faded[i].color;
+            const auto scaled = [share](uint8_t channel) { return static_cast<uint8_t>(std::lround(channel * share)); };
+            color = {scaled(color.r), scaled(color.g), scaled(color.b), scaled(color.a)};
+        }
+    }
+    const Quad& shown = fades_.empty() ? quad : faded;
+
+    const State state = stateFor(shown, material);
     if (state.program == 0 || (material.texture && state.texture == 0)) return;
     if (state.depthTest) ++depthTestedQuads_;
     alphaWritten_ |= material.blend != kBlendNormal;
@@ -613,7 +651,7 @@ void Renderer::drawQuad(const Quad& quad, const Material& material) {
         const float w = transform.w(quad[i].position);
         const float z = state.depthTest ? (w - 1) / 2 - bias * w : 0;
         batch.vertices.push_back({2 * pixels[i].x / frame_.width - w, 2 * pixels[i].y / frame_.height - w, z, w,
-                                  quad[i].color, quad[i].texCoord});
+                                  shown[i].color, shown[i].texCoord});
     }
     ++stats_.quads;
 }

@@ -88,6 +88,11 @@ public:
     // Confines drawing to a rectangle of the world, within any outer one.
     void pushScissor(const Rect& world);
     void popScissor();
+    // Fades what is drawn near the left and right sides of a rectangle of the current space to nothing at the side,
+    // over `left` and `right` points inside it (0 leaves that side sharp), so that what a clip cuts does not end in
+    // half a letter. Vertex colours carry it, so it suits small quads such as glyphs; a turned space has none.
+    void pushEdgeFade(const Rect& rect, float left, float right);
+    void popEdgeFade();
     void setColorMask(ColorMask mask) { colorMask_ = mask; }
     // Flat nodes share one plane and always paint in order, so this matters only among nodes turned by an orbit.
     void setDepthFunc(DepthFunc func) { depthFunc_ = func; }
@@ -192,6 +197,13 @@ private:
 
     std::vector<Transform> transforms_{1};
     std::vector<Rect> scissors_{1};
+    // In pixels: the sides, and how far in from each the fade reaches.
+    struct EdgeFade {
+        float left = 0, right = 0, leftWidth = 0, rightWidth = 0;
+
+        float at(float x) const;
+    };
+    std::vector<EdgeFade> fades_;
     // Those of the frame so far, in the order they are drawn; spent ones stay allocated for the next.
     std::vector<Batch> batches_;
     size_t batchCount_ = 0;

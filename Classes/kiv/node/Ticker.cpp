@@ -1,6 +1,17 @@
 #include "kiv/node/Ticker.h"
 
+#include <algorithm>
+
+#include "AppContext.h"
+#include "engine/render/Renderer.h"
+
 namespace dugout {
+namespace {
+
+// Design units.
+constexpr float kFadeWidth = 24;
+
+}  // namespace
 
 bool Ticker::init(float speed, float stopDelay, Mode mode) {
     speed_ = speed;
@@ -39,6 +50,24 @@ void Ticker::update(float dt) {
             startAfterDelay();
         }
     }
+}
+
+void Ticker::visit() {
+    Renderer& renderer = Renderer::get();
+    if (!isVisible() || !renderer.isDrawing()) return ClippingNode::visit();
+    bool cutLeft = false;
+    bool cutRight = false;
+    for (const Node* child : getChildren()) {
+        const Rect box = child->boundingBox();
+        cutLeft |= box.x < 0;
+        cutRight |= box.x + box.width > getWidth();
+    }
+    if (!cutLeft && !cutRight) return ClippingNode::visit();
+
+    const float fade = std::min(toPoints(kFadeWidth), getWidth() / 4);
+    renderer.pushEdgeFade(boundingBox(), cutLeft ? fade : 0, cutRight ? fade : 0);
+    ClippingNode::visit();
+    renderer.popEdgeFade();
 }
 
 }  // namespace dugout

@@ -21,6 +21,8 @@ public:
     using Node::addChild;
     void addChild(Node* child, int zOrder, int tag) override;
     void update(float dt) override;
+    // What runs past either side fades out there, rather than ending in a cut letter.
+    void visit() override;
 
 private:
     void startAfterDelay();

@@ -1,6 +1,7 @@
 #include "kiv/node/AlphaNodes.h"
 #include "kiv/node/ClippingNode.h"
 #include "kiv/node/ClippingSprite.h"
+#include "kiv/node/Ticker.h"
 #include "kiv/util/Fonts.h"
 #include "tests/support/engine/PixelTest.h"
 
@@ -118,6 +119,33 @@ TEST_F(MaskPixelsTest, AClippingNodeShowsAFractionOfItsWidth) {
     shoot();
     EXPECT_EQ(strip(40), "..RRR.....");
     EXPECT_EQ(strip(90), "..........");
+}
+
+// A line too long for its ticker fades out toward the side it runs past, instead of ending in a cut letter.
+TEST_F(MaskPixelsTest, ATickerFadesWhatRunsPastItsSides) {
+    auto* ticker = addAt(Ticker::create(50, 1, Ticker::Mode::UntilEnd), {100, 100});
+    ticker->setContentSize({200, 40});
+    // Letter-sized pieces, as a label's glyphs are.
+    Node* line = Node::create();
+    line->setContentSize({400, 40});
+    for (int x = 0; x < 400; x += 10) {
+        LayerColor* piece = LayerColor::create(kRed, 10, 40);
+        piece->setPosition({static_cast<float>(x), 0});
+        line->addChild(piece);
+    }
+    ticker->addChild(line);
+    shoot();
+    EXPECT_EQ(pixel(105, 120), kRed);
+    EXPECT_EQ(pixel(200, 120), kRed);
+    EXPECT_LT(pixel(299, 120).r, 20);
+    EXPECT_GT(pixel(289, 120).r, 60);
+
+    // Run to its end, the line fades at the left and is whole at the right.
+    line->setPositionX(-200);
+    shoot();
+    EXPECT_LT(pixel(100, 120).r, 20);
+    EXPECT_EQ(pixel(200, 120), kRed);
+    EXPECT_EQ(pixel(299, 120), kRed);
 }
 
 }  // namespace
