@@ -55,12 +55,20 @@ Font::Glyph Font::glyph(char32_t code) {
     return glyphs_[code] = {index, static_cast<float>(advance) / face_->units_per_EM};
 }
 
+int Font::hinting(float pixelsPerEm) {
+    // Light hinting fits the horizontal strokes to pixels and leaves the widths, which the layout relies on, alone.
+    if (pixelsPerEm >= kGridFittedBelow) return FT_LOAD_TARGET_LIGHT;
+    // Smaller, the vertical strokes would fall between two columns and blur as well, so they are fitted too. The
+    // autohinter does it at the very size asked for; the font's own hints would round that to whole pixels to the
+    // em. The layout still places each glyph by its unhinted advance.
+    return FT_LOAD_TARGET_NORMAL | FT_LOAD_FORCE_AUTOHINT;
+}
+
 Font::Bitmap Font::rasterize(unsigned index, float pixelsPerEm) {
     if (std::exchange(pixelsPerEm_, pixelsPerEm) != pixelsPerEm) {
         FT_Set_Char_Size(face_, 0, std::lround(pixelsPerEm * 64), 72, 72);
     }
-    // Light hinting fits the horizontal strokes to pixels and leaves the widths, which the layout relies on, alone.
-    if (FT_Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (FT_Load_Glyph(face_, index, FT_LOAD_RENDER | hinting(pixelsPerEm) | FT_LOAD_NO_BITMAP) != 0) return {};
 
     const FT_Bitmap& source = face_->glyph->bitmap;
     Image image{static_cast<int>(source.width), static_cast<int>(source.rows)};

@@ -35,7 +35,12 @@ public:
     Bitmap rasterize(unsigned index, float pixelsPerEm);
 
 private:
+    // Text smaller than this, in pixels to the em, is fitted to the pixel grid both ways.
+    static constexpr float kGridFittedBelow = 12;
+
     Font(FT_FaceRec_* face, std::string path) : face_(face), path_(std::move(path)) {}
+    // The load flags that fit a glyph of this size to the pixels.
+    static int hinting(float pixelsPerEm);
 
     FT_FaceRec_* face_;
     std::string path_;

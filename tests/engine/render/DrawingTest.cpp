@@ -217,6 +217,26 @@ TEST_F(DrawingTest, HangulIsRasterisedAtTheWindowsScaleOnWholePixelsInOneBatch) 
                 5);
 }
 
+// Text of a few pixels, as a window of 480x320 shows the small grey lines, has its strokes on whole pixels rather
+// than smeared over two: most of its ink is in pixels that are nearly solid.
+TEST_F(DrawingTest, SmallTextHasItsStrokesOnWholePixels) {
+    director()->viewport().setDesignResolutionSize({1920, 1280});
+    for (const float size : {15.0f, 17.0f, 19.0f}) {
+        scene()->removeAllChildren();
+        addAt(LabelTTF::create("컴퓨터 구단과 겨루는 정규 시즌", kFont, size, {}, TextAlignment::Left), {40, 40});
+        shoot();
+        double ink = 0;
+        double weighted = 0;
+        for (const Color4& pixel : shot().pixels) {
+            const double coverage = pixel.r / 255.0;
+            ink += coverage;
+            weighted += coverage * coverage;
+        }
+        ASSERT_GT(ink, 50);
+        EXPECT_GT(weighted / ink, 0.6) << "at " << size / 2 << " pixels";
+    }
+}
+
 TEST_F(DrawingTest, AQuadJoinsAnEarlierBatchOnlyWhenNothingInBetweenReachesIt) {
     const auto inkIn = [this](int left) {
         int count = 0;
