@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/Clock.h"
+
 namespace dugout {
 
 void TouchDispatcher::addDelegate(TouchDelegate* delegate, int priority, bool swallows) {
@@ -23,9 +25,17 @@ void TouchDispatcher::stealTouch(const Touch& touch, TouchDelegate* thief) {
     finish(touch, &TouchDelegate::onTouchCancelled, thief);
 }
 
+void TouchDispatcher::frameDrawn(int64_t ms) {
+    if (std::exchange(screenChanged_, false)) shownSinceMs_ = ms;
+}
+
 void TouchDispatcher::touchBegan(int id, Vec2 location) {
+    touchBegan(id, location, Clock::nowMs());
+}
+
+void TouchDispatcher::touchBegan(int id, Vec2 location, int64_t ms) {
     touchCancelled(id);  // The host lost the end of the last one.
-    if (!dispatchEvents_) return;
+    if (!dispatchEvents_ || ms < shownSinceMs_) return;
     const Touch touch = touches_[id] = {id, location, location};
     for (const auto& handler : std::vector(handlers_)) {
         if (!handler->delegate || !handler->delegate->onTouchBegan(touch)) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,8 +24,16 @@ public:
     // Cancels the touch for everybody but `thief`, who goes on receiving it.
     void stealTouch(const Touch& touch, TouchDelegate* thief);
 
-    // From the host, in world space.
+    // What is on screen changes in this frame. A finger that went down before the frame has been drawn was aimed
+    // at the picture before, so such a touch begins nowhere, even if the host passes it on only later.
+    void screenChanged() { screenChanged_ = true; }
+    // The frame is drawn, at `ms` on the client's clock.
+    void frameDrawn(int64_t ms);
+
+    // From the host, in world space; `ms` is when the finger went down on the client's clock, which may be before
+    // the host passes it on.
     void touchBegan(int id, Vec2 location);
+    void touchBegan(int id, Vec2 location, int64_t ms);
     void touchMoved(int id, Vec2 location);
     void touchEnded(int id, Vec2 location);
     void touchCancelled(int id);
@@ -45,6 +54,9 @@ private:
     std::vector<std::shared_ptr<Handler>> handlers_;
     std::map<int, Touch> touches_;
     bool dispatchEvents_ = true;
+    bool screenChanged_ = false;
+    // Since when the picture on screen has been what it is.
+    int64_t shownSinceMs_ = 0;
 };
 
 }  // namespace dugout

@@ -77,6 +77,7 @@ void Director::mainLoop() {
     }
     if (next_) swapScene();
     drawScene();
+    touches_.frameDrawn(Clock::nowMs());
     AutoreleasePool::drain();
 }
 
@@ -92,6 +93,7 @@ void Director::drawScene() {
 void Director::swapScene() {
     const Ref<Scene> next = std::exchange(next_, nullptr);
     replaceRoot(running_, next.get());
+    touches_.screenChanged();
 }
 
 void Director::startAnimation() {

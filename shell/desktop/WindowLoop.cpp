@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Clock.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Application.h"
@@ -46,6 +47,12 @@ void edit(TextDialog& dialog, const SDL_Keysym& key) {
             break;
         default: break;
     }
+}
+
+// When the event happened, on the client's clock. Events wait in the queue while a frame is made.
+int64_t eventMs(Uint32 timestamp) {
+    const Uint32 age = SDL_GetTicks() - timestamp;
+    return Clock::nowMs() - static_cast<int64_t>(age);
 }
 
 }  // namespace
@@ -100,7 +107,7 @@ void WindowLoop::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT || std::exchange(pressed_, true)) break;
             wheel_.stop();
-            touches.touchBegan(kMouseTouchId, toWorld(event.button.x, event.button.y));
+            touches.touchBegan(kMouseTouchId, toWorld(event.button.x, event.button.y), eventMs(event.button.timestamp));
             break;
         case SDL_MOUSEMOTION:
             if (pressed_) touches.touchMoved(kMouseTouchId, toWorld(event.motion.x, event.motion.y));

@@ -28,6 +28,7 @@ bool KivScene::hasPendingView() {
 void KivScene::setView(Node* view) {
     removeChildByTag(kViewTag);
     if (view) addChild(view, 0, kViewTag);
+    Director::sharedDirector()->touches().screenChanged();
     MsgManager::getInstance()->publish(MsgId::kViewChanged);
 }
 

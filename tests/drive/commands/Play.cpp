@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -45,7 +47,14 @@ private:
 };
 
 void tap(Session& session, Args& args) {
-    if (args.nextIsNumber()) return session.tap(readPoint(args));
+    if (args.nextIsNumber()) {
+        const Vec2 point = readPoint(args);
+        if (args.empty()) return session.tap(point);
+        // Made while the last frame was being drawn, and so heard of only after it.
+        if (args.word() != "late") throw Failure("tap X Y takes only \"late\" after the point");
+        session.press(point, session.nowMs() - Session::kFrameMs / 2);
+        return session.lift(point);
+    }
     const Target target(args);
     const int number = args.integerOr(1);
     session.settle();
@@ -57,6 +66,28 @@ void tap(Session& session, Args& args) {
         fail(fmt::format("no touch reaches {}, only [{}]", target.name(), fmt::join(ids, ", ")));
     }
     session.tap(points[number - 1]);
+}
+
+// A finger that stays down between `press` and `lift`, while the game goes on.
+std::optional<Vec2> heldFinger;
+
+void press(Session& session, Args& args) {
+    if (heldFinger) fail("a finger is already down");
+    if (args.nextIsNumber()) {
+        heldFinger = readPoint(args);
+    } else {
+        const Target target(args);
+        session.settle();
+        const std::vector<Vec2> points = target.points();
+        if (points.empty()) fail("no touch reaches " + target.name());
+        heldFinger = points.front();
+    }
+    session.press(*heldFinger);
+}
+
+void lift(Session& session, Args&) {
+    if (!heldFinger) fail("no finger is down");
+    session.lift(*std::exchange(heldFinger, std::nullopt));
 }
 
 void drag(Session& session, Args& args) {
@@ -171,6 +202,8 @@ const Command kCommands[] = {
     {"tap", tap},
     {"tapUntil", tapUntil},
     {"drag", drag},
+    {"press", press},
+    {"lift", lift},
     {"back", back},
     {"type", type},
     {"settle", settle},

@@ -91,5 +91,29 @@ TEST_F(TouchTest, AHandlerMayRemoveEverything) {
     EXPECT_FALSE(item);
 }
 
+// A finger that went down while a frame was changing the picture is heard of only after that frame: it was aimed at
+// what was shown before, so it begins nowhere. A frame that changes nothing lets such a late touch through.
+TEST_F(TouchTest, ATouchMadeBeforeTheScreenChangedIsShownBeginsNowhere) {
+    listen('A', 0, false);
+    frame();
+    press(kMiddle, nowMs() - kFrameMs / 2);
+    lift(kMiddle);
+    EXPECT_EQ(log, "Ab Ae ");
+
+    director()->touches().screenChanged();
+    frame();
+    press(kMiddle, nowMs() - kFrameMs / 2);
+    lift(kMiddle);
+    EXPECT_EQ(log, "Ab Ae ");
+    tap(kMiddle);
+    EXPECT_EQ(log, "Ab Ae Ab Ae ");
+
+    show(Scene::create());
+    listen('B', 0, false);
+    press(kMiddle, nowMs() - 1);
+    lift(kMiddle);
+    EXPECT_EQ(log, "Ab Ae Ab Ae ");
+}
+
 }  // namespace
 }  // namespace dugout

@@ -50,7 +50,11 @@ bool Stepper::runUntil(const std::function<bool()>& condition, float limit) {
 }
 
 void Stepper::press(Vec2 location) {
-    touches().touchBegan(kFinger, location);
+    press(location, nowMs());
+}
+
+void Stepper::press(Vec2 location, int64_t downMs) {
+    touches().touchBegan(kFinger, location, downMs);
     frame();
 }
 

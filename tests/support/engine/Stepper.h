@@ -34,6 +34,8 @@ public:
 
     // Each runs one frame after the event.
     void press(Vec2 location);
+    // A finger that went down at `downMs`, which may be before the last frame, and is heard of only now.
+    void press(Vec2 location, int64_t downMs);
     void moveTo(Vec2 location);
     void lift(Vec2 location);
     void back();
