@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/input/MenuItem.h"
 #include "engine/node/LabelTTF.h"
 #include "kiv/layer/Indicator.h"
 #include "tests/support/kiv/LayoutTest.h"
@@ -7,9 +8,10 @@
 namespace dugout {
 namespace {
 
-class WaitingPanelTest : public LayoutTest {
+// Where things stand on a screen, built from its test set in a 960x640 window.
+class ScreenGeometryTest : public LayoutTest {
 protected:
-    WaitingPanelTest() {
+    ScreenGeometryTest() {
         for (const char* layout : {"qorTitle", "qor"}) {
             ui()->loadSync(layout, fmt::format("ui_{}.xml", layout));
             for (const auto& atlas : ui()->getTextureAtlasesFromXML(layout)) {
@@ -20,23 +22,26 @@ protected:
         scene()->addChild(Indicator::node(), 1000, Indicator::kTag);
     }
 
-    static void collectTexts(Node* node, std::vector<const LabelTTF*>& labels) {
+    static Node* buildFromTestSet(const std::string& name) {
+        NodeContext preview;
+        preview.setIsUseTestSet(true);
+        return ui()->getNode("qor." + name, &preview);
+    }
+
+    template <class T>
+    static void collect(Node* node, std::vector<const T*>& found) {
         if (!node->isVisible()) return;
-        if (const auto* label = dynamic_cast<const LabelTTF*>(node); label && !label->getString().empty()) {
-            labels.push_back(label);
-        }
-        for (Node* child : node->getChildren()) collectTexts(child, labels);
+        if (const auto* each = dynamic_cast<const T*>(node)) found.push_back(each);
+        for (Node* child : node->getChildren()) collect(child, found);
     }
 };
 
 // A game may wait for the server on any of these, and then the busy indicator turns in the window's middle.
-TEST_F(WaitingPanelTest, KeepsItsWordsOutOfTheBusyIndicatorsWay) {
+TEST_F(ScreenGeometryTest, WaitingPanelsKeepTheirWordsOutOfTheBusyIndicatorsWay) {
     bus()->publish(MsgId::kBusyBegin);
     for (const char* name :
          {"liveLoading", "leagueGameLoading", "ladderGameLoading", "clanGameLoading", "challengeLoading"}) {
-        NodeContext preview;
-        preview.setIsUseTestSet(true);
-        Node* view = ui()->getNode(std::string("qor.") + name, &preview);
+        Node* view = buildFromTestSet(name);
         ASSERT_NE(view, nullptr) << name;
         KivScene::running()->setView(view);
         frames(3);
@@ -45,11 +50,30 @@ TEST_F(WaitingPanelTest, KeepsItsWordsOutOfTheBusyIndicatorsWay) {
         const Rect busy = spinner->worldBounds();
 
         std::vector<const LabelTTF*> labels;
-        collectTexts(view, labels);
+        collect(view, labels);
         EXPECT_FALSE(labels.empty()) << name;
         for (const LabelTTF* label : labels) {
+            if (label->getString().empty()) continue;
             EXPECT_TRUE(label->worldBounds().intersection(busy).empty()) << name << ": " << label->getString();
         }
+    }
+    EXPECT_THAT(takeDiagnostics(), testing::IsEmpty());
+}
+
+// A button in a row keeps a margin from the row's ends.
+TEST_F(ScreenGeometryTest, TheFriendRewardsButtonStandsInsideItsRow) {
+    Node* row = buildFromTestSet("friendInvite_rewardSlot");
+    ASSERT_NE(row, nullptr);
+    KivScene::running()->setView(row);
+    frames(1);
+    std::vector<const MenuItem*> buttons;
+    collect(row, buttons);
+    ASSERT_FALSE(buttons.empty());
+    const Rect bounds = row->worldBounds();
+    for (const MenuItem* button : buttons) {
+        const Rect box = button->worldBounds();
+        EXPECT_GE(box.x, bounds.x + 8);
+        EXPECT_LE(box.x + box.width, bounds.x + bounds.width - 8);
     }
     EXPECT_THAT(takeDiagnostics(), testing::IsEmpty());
 }
