@@ -4,6 +4,7 @@
 
 #include "core/GameConstant.h"
 #include "engine/file/JSONNode.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/ui/NodeContext.h"
 #include "model/friend/FriendTeam.h"
@@ -12,7 +13,6 @@ namespace dugout::FriendUtils {
 namespace {
 
 // Behind the scroll view that holds the slot, which must see a drag first.
-constexpr int kSlotPriority = -127;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void setContext(NodeContext* ctx, const FriendTeam& team) {
     ctx->putStr("badgeCode", team.badgeCode);
     ctx->putStr("lastLoginDate", team.lastLoginDate);
     ctx->putIntAsStr("overall", team.overall);
-    ctx->putInt("priority", kSlotPriority);
+    ctx->putInt("priority", touch_priority::kRow);
     ctx->putStr("veskID", team.veskName);
 }
 

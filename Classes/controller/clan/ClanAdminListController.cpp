@@ -3,6 +3,7 @@
 #include "api/GameApi.h"
 #include "controller/clan/ClanAdminController.h"
 #include "core/GameContext.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "model/Team.h"
 #include "model/clan/ClanRecords.h"
@@ -16,7 +17,6 @@ constexpr int kMemberListTag = 20373;
 constexpr int kTeamCntContainerTag = 20374;
 constexpr int kApplicantListTag = 20375;
 constexpr int kApplicantEmptyTag = 20380;
-constexpr int kListPriority = -129;
 
 const ControllerRegister<ClanAdminApplicantController> kRegisterApplicants("ClanAdminApplicantController");
 const ControllerRegister<ClanAdminMemberController> kRegisterMembers("ClanAdminMemberController");
@@ -51,7 +51,7 @@ bool ClanAdminApplicantController::init(NodeContext* ctx) {
     if (!list_) return false;
     ctx->putInt("listTag", kApplicantListTag);
     ctx->putInt("emptyTag", kApplicantEmptyTag);
-    ctx->putInt("priority", kListPriority);
+    ctx->putInt("priority", touch_priority::kList);
     ctx->putBool("applicantBtnSelected", true);
     ctx->putHandler("basicBtnHandler", basicTab(this));
     ctx->putHandler("memberBtnHandler",
@@ -112,7 +112,7 @@ bool ClanAdminMemberController::init(NodeContext* ctx) {
     list_ = ctx->getSmartPtr<ClanTeams>("list");
     if (!list_ || !list_->clan) return false;
     ctx->putInt("listTag", kMemberListTag);
-    ctx->putInt("priority", kListPriority);
+    ctx->putInt("priority", touch_priority::kList);
     ctx->putInt("teamCntContainerTag", kTeamCntContainerTag);
     ctx->putBool("memberBtnSelected", true);
     ctx->putHandler("basicBtnHandler", basicTab(this));

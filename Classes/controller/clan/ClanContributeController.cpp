@@ -4,6 +4,7 @@
 #include "controller/clan/ClanMemberRows.h"
 #include "controller/clan/ClanMissionController.h"
 #include "controller/clan/ClanTeamInfoController.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "model/Reward.h"
 #include "model/Team.h"
@@ -15,7 +16,6 @@ namespace dugout {
 namespace {
 
 constexpr int kListTag = 20379;
-constexpr int kSlotTouchPriority = -127;
 
 const ControllerRegister<ClanContributeController> kRegister("ClanContributeController");
 
@@ -47,7 +47,7 @@ bool ClanContributeController::init(NodeContext* ctx) {
     ctx->putHandler("rewardBtnHandler", {this, &ClanContributeController::onRewardBtnClick});
     ctx->putInt("listTag", kListTag);
     ctx->putHandler("slotTouchHandler", {this, &ClanContributeController::onSlotClick});
-    ctx->putInt("slotTouchPriority", kSlotTouchPriority);
+    ctx->putInt("slotTouchPriority", touch_priority::kRow);
     if (activity_->version != 1) {
         ctx->putBool("contributeTabSelected", true);
         ctx->putHandler("missionTabHandler",

@@ -1,6 +1,7 @@
 #include "controller/clan/ClanLeaderboardController.h"
 
 #include "api/GameApi.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/KivUtils.h"
 #include "model/clan/ClanRecords.h"
@@ -10,8 +11,6 @@ namespace dugout {
 namespace {
 
 const ControllerRegister<ClanLeaderboardController> kRegister("ClanLeaderboardController");
-
-constexpr int kSlotTouchPriority = -127;
 
 }  // namespace
 
@@ -34,7 +33,7 @@ bool ClanLeaderboardController::init(NodeContext* ctx) {
         ctx->putInt("myClanContainerTag", kMyClanContainerTag);
     }
     ctx->putInt("listTag", kListTag);
-    ctx->putInt("slotTouchPriority", kSlotTouchPriority);
+    ctx->putInt("slotTouchPriority", touch_priority::kRow);
     ctx->putInt("isEmpty", board_->clans.empty());
     ctx->putHandler("slotTouchHandler", {this, &ClanLeaderboardController::onSlotClick});
     putBtnHandler("mbBackBtn", &ClanLeaderboardController::getClan);

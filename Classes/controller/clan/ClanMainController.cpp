@@ -9,6 +9,7 @@
 #include "controller/clan/ClanMissionController.h"
 #include "controller/clan/ClanTeamInfoController.h"
 #include "core/GameContext.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/popup/UIConfirmPopup.h"
 #include "kiv/ui/UIManager.h"
@@ -23,8 +24,6 @@ namespace {
 
 const ControllerRegister<ClanMainController> kRegisterMain("ClanMainController");
 const ControllerRegister<OtherClanMainController> kRegisterOther("OtherClanMainController");
-
-constexpr int kSlotTouchPriority = -127;
 
 }  // namespace
 
@@ -59,7 +58,7 @@ bool ClanMainController::init(NodeContext* ctx) {
     ctx->putStr("remainTime", getRemainTime(remaining_));
     ctx->putInt("isMyClan", info_->myClan);
     ctx->putInt("listTag", kListTag);
-    ctx->putInt("slotTouchPriority", kSlotTouchPriority);
+    ctx->putInt("slotTouchPriority", touch_priority::kRow);
     ctx->putHandler("slotTouchHandler", {this, &ClanMainController::onSlotClick});
     if (info_->clanMaster) {
         ctx->putHandler("adminBtnHandler",

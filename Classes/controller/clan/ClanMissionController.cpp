@@ -4,6 +4,7 @@
 #include "controller/clan/ClanContributeController.h"
 #include "controller/clan/ClanMemberRows.h"
 #include "controller/clan/ClanTeamInfoController.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/node/RadioButton.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/popup/UIConfirmPopup.h"
@@ -24,7 +25,6 @@ constexpr int kMissionCodeListTag = 20390;
 constexpr int kLvListTag = 20391;
 constexpr int kDescrLabelTag = 20392;
 constexpr int kProgressListTag = 20393;
-constexpr int kSlotTouchPriority = -127;
 
 const ControllerRegister<ClanMissionController> kRegisterNone("ClanMissionController");
 const ControllerRegister<ClanMissionGoalController> kRegisterGoal("ClanMissionGoalController");
@@ -171,7 +171,7 @@ bool ClanMissionProgressController::init(NodeContext* ctx) {
     savedPos_ = ScrollPosition(*ctx);
     ctx->putInt("listTag", kProgressListTag);
     ctx->putHandler("slotTouchHandler", {this, &ClanMissionProgressController::onSlotClick});
-    ctx->putInt("slotTouchPriority", kSlotTouchPriority);
+    ctx->putInt("slotTouchPriority", touch_priority::kRow);
     setContextForProgress(*ctx, *info_);
     ctx->putBool("rewardBtnEnabled", info_->rewardEnabled);
     ctx->putHandler("rewardBtnHandler", {this, &ClanMissionProgressController::onRewardBtnClick});

@@ -2,6 +2,7 @@
 
 #include "api/GameApi.h"
 #include "core/GameContext.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/node/KivTextField.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/popup/UIConfirmPopup.h"
@@ -14,8 +15,6 @@ namespace {
 
 const ControllerRegister<ClanApplySearchController> kRegisterApply("ClanApplySearchController");
 const ControllerRegister<ClanSearchController> kRegisterSearch("ClanSearchController");
-
-constexpr int kScrollPriority = -129;
 
 }  // namespace
 
@@ -45,7 +44,7 @@ bool ClanCommonSearchController::init(NodeContext* ctx) {
     ctx->putInt("textFieldTag", kTextFieldTag);
     ctx->putHandler("textFieldHandler", {this, &ClanCommonSearchController::onTextFieldClick});
     ctx->putInt("listTag", kListTag);
-    ctx->putInt("scrollPriority", kScrollPriority);
+    ctx->putInt("scrollPriority", touch_priority::kList);
     ctx->putHandler("searchBtnHandler", {this, &ClanCommonSearchController::onSearchBtnClick});
     putBtnHandler("mbBackBtn", {this, [this] { onBackBtnClick(); }});
     return true;

@@ -1,6 +1,7 @@
 #include "api/GameApi.h"
 #include "controller/friendleague/FriendLeagueController.h"
 #include "core/GameContext.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/node/Button.h"
 #include "kiv/node/KivTextField.h"
 #include "kiv/popup/UIAlertPopup.h"
@@ -19,7 +20,6 @@ constexpr int kCategoryListTag = 20400;
 constexpr int kTitleFieldTag = 20401;
 constexpr int kPasswordFieldTag = 20402;
 constexpr int kContainerTag = 20403;
-constexpr int kPriority = -129;
 
 // Opening a league: a category, a kind of league with its cost and prizes, a title and perhaps a password.
 class FriendLeagueCreateController : public FriendLeagueController {
@@ -29,7 +29,7 @@ public:
         info_ = ctx->getSmartPtr<FriendLeagueCreateInfo>("info");
         if (!info_) return false;
         ctx->putInt("categoryListTag", kCategoryListTag);
-        ctx->putInt("priority", kPriority);
+        ctx->putInt("priority", touch_priority::kList);
         ctx->putHandler("categoryBtnHandler", {this, &FriendLeagueCreateController::onCategoryBtnClick});
         ctx->putInt("titleTextfieldTag", kTitleFieldTag);
         ctx->putHandler("titleTextfieldHandler", {this, [this] { editField(kTitleFieldTag); }});

@@ -1,6 +1,7 @@
 #include "api/GameApi.h"
 #include "controller/friendleague/FriendLeagueController.h"
 #include "core/GameContext.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/KivUtils.h"
@@ -13,7 +14,6 @@ namespace dugout {
 namespace {
 
 constexpr int kListTag = 20399;
-constexpr int kListPriority = -129;
 
 // The leagues that are open to the player: look into one, with its password if it has one, or open a new one.
 class FriendLeagueListController : public FriendLeagueController, public PasswordInputPopupDelegate {
@@ -26,7 +26,7 @@ public:
         if (!list_->leagues.empty()) {
             ctx->putInt("existLeagues", 1);
             ctx->putInt("listTag", kListTag);
-            ctx->putInt("listPriority", kListPriority);
+            ctx->putInt("listPriority", touch_priority::kList);
         }
         ctx->putHandler("createBtnHandler", {this, &FriendLeagueListController::onCreateBtnClick});
         ctx->putHandler("helpBtnHandler", MenuHandler([](Node*) { UIAlertPopup::popup("friendLeagueHelpPopup"); }));

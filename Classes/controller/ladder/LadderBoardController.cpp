@@ -4,6 +4,7 @@
 #include "controller/ladder/LadderController.h"
 #include "controller/team/OtherTeamRosterController.h"
 #include "core/GameContext.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/scene/KivScene.h"
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/KivUtils.h"
@@ -11,8 +12,6 @@
 
 namespace dugout {
 namespace {
-
-constexpr int kPageButtonPriority = -127;
 
 const ControllerRegister<LadderLeaderboardController> kRegisterLeaderboard("LadderLeaderboardController");
 const ControllerRegister<LadderJumpUpBoardController> kRegisterJumpUps("LadderJumpUpBoardController");
@@ -157,7 +156,7 @@ NodeList LadderLeaderboardController::makeSlots() {
 Node* LadderLeaderboardController::makePageButton(bool down) {
     NodeContext ctx;
     ctx.putInt("isDown", down);
-    ctx.putInt("priority", kPageButtonPriority);
+    ctx.putInt("priority", touch_priority::kRow);
     ctx.putHandler("pageBtnHandler", {this, &LadderLeaderboardController::onPageBtnClick});
     return UIManager::sharedManager()->getNode("ladderLeaderboardButton", &ctx);
 }

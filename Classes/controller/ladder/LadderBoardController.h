@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "controller/ScreenController.h"
+#include "kiv/layer/TouchPriority.h"
 #include "model/ladder/LadderBoards.h"
 #include "popup/ladder/LadderSelectGroupPopup.h"
 #include "util/ListUtils.h"
@@ -36,7 +37,7 @@ public:
 
 protected:
     static constexpr int kContainerTag = 20305;
-    static constexpr int kRowPriority = -127;
+    static constexpr int kRowPriority = touch_priority::kRow;
 
     virtual NodeList makeSlots() = 0;
     virtual void setLadderViewData(LadderViewData& viewData) = 0;

@@ -11,6 +11,7 @@
 #include "controller/team/OtherTeamRosterController.h"
 #include "controller/team/TeamRosterController.h"
 #include "core/GameContext.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/popup/UIConfirmPopup.h"
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/KivUtils.h"
@@ -38,7 +39,6 @@ constexpr int kRemainTimeLabelTag = 20298;
 constexpr int kContentTag = 20299;
 constexpr int kListTag = 20300;
 constexpr int kGraphTag = 20301;
-constexpr int kRowTouchPriority = -127;
 constexpr int kGraphDays = 7;
 constexpr int kPointStep = 250;
 constexpr int kWindow = 1250;
@@ -146,7 +146,7 @@ private:
         NodeContext ctx;
         ctx.putInt("listTag", kListTag);
         ctx.putHandler("touchHandler", {this, &LadderMainController::onRowClick});
-        ctx.putInt("touchPriority", kRowTouchPriority);
+        ctx.putInt("touchPriority", touch_priority::kRow);
         if (listType == kTopTeams) {
             ctx.putInt("isEmpty", info.rankTeams.empty());
             resetContentNode("ladderMain_top10", &ctx);

@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "kiv/controller/KivController.h"
 #include "kiv/layer/ScrollLayer.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/AssertionBox.h"
 #include "model/Player.h"
@@ -35,7 +36,6 @@ constexpr int kSummaryPage = 0;
 constexpr int kAwayPage = 1;
 constexpr int kHomePage = 2;
 // Behind the pager, so that a swipe may start on a button.
-constexpr int kPageButtonPriority = -127;
 constexpr const char* kMainDocument = "qor";
 
 Node* makeRecordRow(const GameResultTeamSet& side, int playerId, bool isFielder, int index) {
@@ -151,7 +151,7 @@ private:
 
     Node* getSummaryView() {
         NodeContext ctx;
-        ctx.putInt("priority", kPageButtonPriority);
+        ctx.putInt("priority", touch_priority::kRow);
         ctx.putHandler("homeTeamBtnHandler", turnTo(kHomePage));
         ctx.putHandler("awayTeamBtnHandler", turnTo(kAwayPage));
         return makeGameSummary(*gameResult_, ctx);
@@ -162,7 +162,7 @@ private:
         ctx.putStr("badgeCode", gameResult_->getTeam(home).badgeCode);
         ctx.putStr("teamName", gameResult_->getTeam(home).teamName);
         ctx.putInt("listContainerTag", kListContainerTag);
-        ctx.putInt("priority", kPageButtonPriority);
+        ctx.putInt("priority", touch_priority::kRow);
         ctx.putHandler("summaryBtnHandler", turnTo(kSummaryPage));
         ctx.putHandler("fielderBtnHandler", {this, [this, home] { updateTable(home, PlayerCategory::FIELDER); }});
         ctx.putHandler("pitcherBtnHandler", {this, [this, home] { updateTable(home, PlayerCategory::PITCHER); }});

@@ -6,6 +6,7 @@
 #include "api/GameApi.h"
 #include "controller/team/TeamInfoController.h"
 #include "kiv/layer/GridTouchLayer.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/node/ToggleButton.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/popup/UIConfirmPopup.h"
@@ -30,7 +31,6 @@ constexpr int kPitcherEmptyTag = 20351;
 constexpr int kTeamFilterTag = 20349;
 constexpr int kYearFilterTag = 20350;
 constexpr int kWishBtnTag = 20351;
-constexpr int kTouchPriority = -127;
 constexpr auto kTeamCodeSetting = "paTeamCode";
 constexpr auto kYearSetting = "paYear";
 constexpr auto kNormalHiddenSetting = "paNormalHidden";
@@ -308,7 +308,7 @@ bool PlayerAlbumController::init(NodeContext* ctx) {
     ctx->putInt("monsterEmptyTag", kMonsterEmptyTag);
     ctx->putInt("fielderEmptyTag", kFielderEmptyTag);
     ctx->putInt("pitcherEmptyTag", kPitcherEmptyTag);
-    ctx->putInt("touchPriority", kTouchPriority);
+    ctx->putInt("touchPriority", touch_priority::kRow);
     ctx->putHandler("slotTouchHandler", {this, &PlayerAlbumController::onSlotClick});
     ctx->putHandler("searchBtnHandler", {this, &PlayerAlbumController::onSearchBtnClick});
     putBtnHandler("mbBackBtn", {this, [this] { onBackBtnClick(); }});

@@ -2,6 +2,7 @@
 
 #include "api/GameApi.h"
 #include "core/GameContext.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/popup/UIConfirmPopup.h"
 #include "kiv/ui/UIManager.h"
@@ -28,7 +29,6 @@ constexpr int kListTag = 20207;
 constexpr int kApLabelTag = 20208;
 constexpr int kHistoryScrollTag = 20209;
 constexpr int kHistoryGroupTag = 20210;
-constexpr int kSlotPriority = -127;
 constexpr int kMaxAp = 99'999'999;
 constexpr int kShortName = 4;
 
@@ -253,7 +253,7 @@ Node* PostingController::makeSlot(int index) {
     ctx.putStr("myBidAp", KivUtils::addCommas(offer.myBidAp));
     ctx.putInt("btnTag", index + 1);
     ctx.putInt("isOwned", offer.owned);
-    ctx.putInt("priority", kSlotPriority);
+    ctx.putInt("priority", touch_priority::kRow);
     ctx.putHandler("touchHandler", {this, [player = offer.player] {
                                         NodeContext card;
                                         card.putPtr("player", player.get());

@@ -4,6 +4,7 @@
 #include "controller/market/PostingController.h"
 #include "controller/market/TradeController.h"
 #include "core/GameContext.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/popup/UIConfirmPopup.h"
 #include "kiv/storage/KivUserDefault.h"
@@ -28,7 +29,6 @@ constexpr int kSlotContainerTag = 20124;
 constexpr int kInfoBoxContainerTag = 20125;
 constexpr int kRemainTimeTag = 20126;
 constexpr int kPlayerCntLabelTag = 20127;
-constexpr int kScrollNodePriority = -127;
 constexpr int kMinSlots = 4;
 constexpr auto kRevealedSetting = "srNextRefreshTime";
 constexpr auto kRefreshConfirmSetting = "srRefreshConfirm";
@@ -108,7 +108,7 @@ bool ScoutingReportController::init(NodeContext* ctx) {
     ctx->putIntAsStr("maxPlayerCnt", report_->maxPlayerCnt);
     ctx->putInt("playerCntLabelTag", kPlayerCntLabelTag);
     ctx->putInt("slotContainerTag", kSlotContainerTag);
-    ctx->putInt("scrollNodePriority", kScrollNodePriority);
+    ctx->putInt("scrollNodePriority", touch_priority::kRow);
     ctx->putInt("infoBoxContainerTag", kInfoBoxContainerTag);
     ctx->putHandler("slotHandler", {this, &ScoutingReportController::onSlotClick});
     ctx->putHandler("refreshBtnHandler", {this, &ScoutingReportController::onRefreshBtnClick});

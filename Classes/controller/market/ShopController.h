@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/ScreenController.h"
+#include "kiv/layer/TouchPriority.h"
 
 namespace dugout {
 
@@ -13,7 +14,7 @@ public:
 
 protected:
     static constexpr int kListContainerTag = 20168;
-    static constexpr int kListPriority = -129;
+    static constexpr int kListPriority = touch_priority::kList;
 
     virtual void onEquipmentBtnClick() { showList("EQUIPMENT"); }
     virtual void onTeamBtnClick() { showList("TEAM"); }

@@ -3,6 +3,7 @@
 #include "api/GameApi.h"
 #include "core/GameContext.h"
 #include "kiv/layer/GridLayer.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/node/ClippingScrollNode.h"
 #include "kiv/node/LazyListRow.h"
 #include "kiv/node/ToggleButton.h"
@@ -27,7 +28,6 @@ namespace dugout {
 namespace {
 
 constexpr int kHeaderTags[] = {20171, 20172, 20173};
-constexpr int kHeaderTouchPriority = -129;
 constexpr int kScrollNodeTag = 20174;
 constexpr int kSelectedPlayerListTag = 20175;
 constexpr int kTradeBtnTag = 20176;
@@ -35,7 +35,6 @@ constexpr int kProbOverallContainerTag = 20177;
 constexpr int kProbSpecialContainerTag = 20178;
 constexpr int kYearMenuTag = 20179;
 constexpr int kEmptyTag = 20181;
-constexpr int kRowPriority = -127;
 constexpr size_t kMaxSelected = 4;
 constexpr size_t kMinSelected = 2;
 constexpr auto kPreserveSetting = "usePreserveItem";
@@ -107,7 +106,7 @@ protected:
         ctx.putStr("pos", player_->getPosStr());
         ctx.putStr("posName", player_->getPosName());
         ctx.putInt("isNew", player_->isNew());
-        ctx.putInt("priority", kRowPriority);
+        ctx.putInt("priority", touch_priority::kRow);
         ctx.putHandler("touchHandler", {this, [this] { onTouch_(player_, this); }});
         rebuildInPlace(this, "tradeListRow", ctx);
     }
@@ -236,7 +235,7 @@ bool TradeController::init(NodeContext* ctx) {
     ctx->putInt("header1Tag", kHeaderTags[0]);
     ctx->putInt("header2Tag", kHeaderTags[1]);
     ctx->putInt("header3Tag", kHeaderTags[2]);
-    ctx->putInt("headerTouchPriority", kHeaderTouchPriority);
+    ctx->putInt("headerTouchPriority", touch_priority::kList);
     ctx->putHandler("headerTouchHandler", {this, &TradeController::onHeaderClick});
     ctx->putInt("scrollNodeTag", kScrollNodeTag);
     ctx->putInt("selectedPlayerListTag", kSelectedPlayerListTag);

@@ -4,6 +4,7 @@
 #include "controller/startup/Welcome.h"
 #include "core/GameContext.h"
 #include "kiv/layer/GridTouchLayer.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/popup/UIConfirmPopup.h"
 #include "kiv/util/Analytics.h"
 #include "model/CorePlayerList.h"
@@ -17,7 +18,6 @@ namespace dugout {
 namespace {
 
 constexpr int kListTag = 20427;
-constexpr int kTouchPriority = -129;
 
 class CorePlayerSlot : public Node {
 public:
@@ -52,7 +52,7 @@ public:
         ctx->putInt("isFielder", !pitcherPhase_);
         ctx->putInt("listTag", kListTag);
         ctx->putHandler("touchHandler", {this, &CorePlayerSelectController::onSlotClick});
-        ctx->putInt("touchPriority", kTouchPriority);
+        ctx->putInt("touchPriority", touch_priority::kList);
         putBtnHandler("mbSelectBtn", &CorePlayerSelectController::onSelectClick);
         blockBack();
         useRightButton("selectBtn");

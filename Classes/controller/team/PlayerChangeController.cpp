@@ -7,6 +7,7 @@
 #include "controller/team/LineupEditing.h"
 #include "controller/team/TeamRosterController.h"
 #include "engine/input/MenuItem.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/storage/KivUserDefault.h"
 #include "model/TeamRoster.h"
@@ -37,7 +38,6 @@ constexpr int kClearBtnTag = 20121;
 constexpr int kPositionBtnTag = 20122;
 constexpr int kChangeBtnTag = 20123;
 constexpr int kNoCandidatesTag = 20124;
-constexpr int kTouchLayerPriority = -127;
 // Those after them are filled over the next frames.
 constexpr int kCardsBuiltAtOnce = 6;
 
@@ -111,7 +111,7 @@ bool PlayerChangeController::init(NodeContext* ctx, PlayerCategory category) {
     ctx->putInt("compareBtnTag", kCompareBtnTag);
     ctx->putInt("clearBtnTag", kClearBtnTag);
     ctx->putInt("changeBtnTag", kChangeBtnTag);
-    ctx->putInt("touchLayerPriority", kTouchLayerPriority);
+    ctx->putInt("touchLayerPriority", touch_priority::kRow);
 
     ctx->putHandler("secondPlayersHandler", {this, [this](Node* card) { selectPlayer(card, false); }});
     ctx->putHandler("infoBoxHandler", {this, &PlayerChangeController::lockFirstSlot});

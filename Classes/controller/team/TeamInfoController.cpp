@@ -13,6 +13,7 @@
 #include "core/GameConstant.h"
 #include "core/GameContext.h"
 #include "core/InventoryScriptEngine.h"
+#include "kiv/layer/TouchPriority.h"
 #include "model/Inventory.h"
 #include "model/Item.h"
 #include "model/Team.h"
@@ -39,7 +40,6 @@ constexpr int kBadgeListTag = 20034;
 constexpr int kBadgeListContainerTag = 20035;
 constexpr int kGreetingLabelTag = 20036;
 constexpr int kNoItemsTag = 20037;
-constexpr int kItemTouchPriority = -127;
 
 constexpr const char* kCategories[] = {"UNIFORM", "BAT", "GLOVE", "SPIKE", "CAP"};
 
@@ -99,7 +99,7 @@ bool TeamInfoController::init(NodeContext* ctx) {
     ctx->putInt("noItemsTag", kNoItemsTag);
     ctx->putInt("badgeListContainerTag", kBadgeListContainerTag);
     ctx->putInt("badgeListTag", kBadgeListTag);
-    ctx->putInt("itemTouchPriority", kItemTouchPriority);
+    ctx->putInt("itemTouchPriority", touch_priority::kRow);
 
     ctx->putHandler("helpBtnHandler", &TutorialPopup::onHelpBtnClick);
     ctx->putHandler("teamNameHandler", {this, &TeamInfoController::onTeamNameClick});

@@ -6,6 +6,7 @@
 #include "controller/training/TrainingMainController.h"
 #include "core/GameContext.h"
 #include "engine/input/MenuItem.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/node/Button.h"
 #include "kiv/node/ClippingScrollNode.h"
 #include "kiv/popup/Popup.h"
@@ -31,7 +32,6 @@ constexpr int kStartBtnTag = 20396;
 constexpr int kPriceLabel1Tag = 20397;
 constexpr int kPriceLabel2Tag = 20398;
 constexpr int kEmptyTag = 20407;
-constexpr int kTouchPriority = -127;
 constexpr int kSecondsPerHour = 3600;
 
 const ControllerRegister<TrainingListController> kRegister("TrainingListController");
@@ -103,7 +103,7 @@ bool TrainingListController::init(NodeContext* ctx) {
     ctx->putInt("priceLabel2Tag", kPriceLabel2Tag);
     ctx->putHandler("headerTouchHandler", {this, &TrainingListController::onHeaderClick});
     ctx->putHandler("touchHandler", {this, &TrainingListController::onSlotClick});
-    ctx->putInt("touchPriority", kTouchPriority);
+    ctx->putInt("touchPriority", touch_priority::kRow);
     ctx->putHandler("filterBtnHandler", {this, &TrainingListController::onFilterBtnClick});
     ctx->putInt("sortColumn", static_cast<int>(option_->sortColumn));
     ctx->putInt("sortOrder", static_cast<int>(option_->sortOrder));

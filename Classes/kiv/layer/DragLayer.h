@@ -3,13 +3,14 @@
 #include <optional>
 
 #include "engine/scene/Layer.h"
+#include "kiv/layer/TouchPriority.h"
 
 namespace dugout {
 
 // Base of the layers that follow one finger. They share the touch with what they hold until it turns into a drag.
 class DragLayer : public Layer {
 public:
-    static constexpr int kTouchPriority = -129;
+    static constexpr int kTouchPriority = touch_priority::kList;
 
     float getMinimumTouchLengthToSlide() const { return slideLength_; }
     void setMinimumTouchLengthToSlide(float length) { slideLength_ = length; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/node/ClickEffect.h"
 
 namespace dugout {
@@ -8,7 +9,7 @@ namespace dugout {
 // Reports which of its children was tapped. The finger need not be lifted over that child.
 class TouchLayer : public Layer, public ClickEffect {
 public:
-    static constexpr int kTouchPriority = -127;
+    static constexpr int kTouchPriority = touch_priority::kRow;
 
     static TouchLayer* layer(MenuHandler handler) { return make<TouchLayer>(std::move(handler)); }
     TouchLayer();

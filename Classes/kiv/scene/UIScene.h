@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Scene.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/msg/MsgManager.h"
 
 namespace dugout {
@@ -18,8 +19,8 @@ public:
     static constexpr int kPreviewTag = 10;
     static constexpr int kListTag = 11;
     static constexpr int kMessageTag = 12;
-    static constexpr int kMenuPriority = -130;
-    static constexpr int kListTouchPriority = -129;
+    static constexpr int kMenuPriority = touch_priority::kMenu;
+    static constexpr int kListTouchPriority = touch_priority::kList;
     static constexpr int kListScrollPriority = -131;
 
     ~UIScene() override;

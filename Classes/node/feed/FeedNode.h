@@ -4,6 +4,7 @@
 
 #include "api/ApiCallback.h"
 #include "engine/scene/Node.h"
+#include "kiv/layer/TouchPriority.h"
 #include "popup/YearSelectPopup.h"
 
 namespace dugout {
@@ -20,7 +21,7 @@ public:
     bool init(std::shared_ptr<TeamFeed> feed);
 
     // The priority of the menus inside an entry's content.
-    static int getPriorityForDataNode() { return -127; }
+    static int getPriorityForDataNode() { return touch_priority::kRow; }
 
     virtual const std::shared_ptr<TeamFeed>& getFeed() const { return feed_; }
     virtual void setFeed(std::shared_ptr<TeamFeed> feed);

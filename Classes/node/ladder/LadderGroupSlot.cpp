@@ -1,16 +1,13 @@
 #include "node/ladder/LadderGroupSlot.h"
 
 #include "controller/ladder/LadderController.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/ui/NodeContext.h"
 #include "model/ladder/LadderMainInfo.h"
 #include "popup/ladder/LadderRewardInfoPopup.h"
 
 namespace dugout {
-namespace {
-
-constexpr int kSlotPriority = -127;
-
-}  // namespace
+namespace {}  // namespace
 
 bool LadderGroupSlot::init(const LadderGroup& group) {
     group_ = &group;
@@ -36,7 +33,7 @@ std::string LadderGroupSlot::describe(NodeContext& ctx) const {
         ctx.putStr("minGradeName", group_->minGradeName);
         ctx.putInt("groupState", group_->groupState);
     }
-    ctx.putInt("priority", kSlotPriority);
+    ctx.putInt("priority", touch_priority::kRow);
     // Drawing is const; the slot itself stays what it was.
     auto* self = const_cast<LadderGroupSlot*>(this);
     ctx.putHandler("rewardBtnHandler", {self, [group = group_] { LadderRewardInfoPopup::create(*group); }});

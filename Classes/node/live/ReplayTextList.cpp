@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "engine/node/LayerColor.h"
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/node/ClippingScrollNode.h"
 #include "kiv/util/KivUtils.h"
 #include "kiv/util/LabelUtils.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr float kLineHeight = 20;
 constexpr float kFontSize = 18;
-constexpr int kScrollPriority = -129;
 constexpr uint8_t kShade = 178;
 constexpr size_t kLongLine = 100;
 constexpr const char* kIndent = "     ";
@@ -58,7 +58,7 @@ void toggle(Node* layer, const std::vector<std::string>& shown) {
 
     auto* scroll = ClippingScrollNode::node();
     scroll->setContentSize(size);
-    scroll->setTouchPriority(kScrollPriority);
+    scroll->setTouchPriority(touch_priority::kList);
     scroll->setScrollChild(content, true);
     layer->addChild(LayerColor::create(Color4{0, 0, 0, kShade}, size.width, size.height));
     layer->addChild(scroll);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "kiv/layer/TouchPriority.h"
 #include "kiv/ui/UIManager.h"
 #include "model/TeamPlayer.h"
 #include "model/player/PlayerListOption.h"
@@ -11,7 +12,6 @@
 namespace dugout {
 namespace {
 
-constexpr int kRowPriority = -127;
 constexpr int kNameLength = 4;
 
 }  // namespace
@@ -30,7 +30,7 @@ bool PlayerListRow::init(std::shared_ptr<TeamPlayer> player, const PlayerRecord*
 void PlayerListRow::lazyInit() {
     const TeamPlayer& player = *player_;
     NodeContext ctx;
-    ctx.putInt("priority", kRowPriority);
+    ctx.putInt("priority", touch_priority::kRow);
     ctx.putInt("playerType", static_cast<int>(player.playerType));
     ctx.putBool("bNormal", player.playerType == PlayerType::NORMAL);
     ctx.putIntAsStr("overall", player.getOverall(StatType::CURRENT));
