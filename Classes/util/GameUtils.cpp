@@ -48,11 +48,14 @@ void setContextForScoreBoard(NodeContext* ctx, const GameResult& result, const S
     putTotals(ctx, "sbDown", board.home);
 }
 
+void putScoreDigits(NodeContext& ctx, const std::string& tensKey, const std::string& onesKey, int score) {
+    ctx.putIntAsStr(tensKey, score / 10 % 10);
+    ctx.putIntAsStr(onesKey, score % 10);
+}
+
 void setContextForResult(NodeContext* ctx, const GameResult& result) {
-    ctx->putIntAsStr("homeScore1", result.homeScore / 10);
-    ctx->putIntAsStr("homeScore2", result.homeScore % 10);
-    ctx->putIntAsStr("awayScore1", result.awayScore / 10);
-    ctx->putIntAsStr("awayScore2", result.awayScore % 10);
+    putScoreDigits(*ctx, "homeScore1", "homeScore2", result.homeScore);
+    putScoreDigits(*ctx, "awayScore1", "awayScore2", result.awayScore);
     ctx->putInt("winStatus", static_cast<int>(result.winStatus));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace dugout {
 
 class NodeContext;
@@ -17,6 +19,8 @@ bool isMyTeamHome(const GameResult& result);
 void setContextForGame(NodeContext* ctx, const GameResult& result);
 // Those, and a text for each cell of the line score: "sbUp1", "sbDown12", "sbUpR"...
 void setContextForScoreBoard(NodeContext* ctx, const GameResult& result, const ScoreBoard& board);
+// A score of up to two digits, each under a key of its own.
+void putScoreDigits(NodeContext& ctx, const std::string& tensKey, const std::string& onesKey, int score);
 // The digits of both scores, and "winStatus".
 void setContextForResult(NodeContext* ctx, const GameResult& result);
 

@@ -12,6 +12,7 @@
 #include "node/league/LeagueStandingSlot.h"
 #include "popup/ReviewConfirm.h"
 #include "popup/TutorialPopup.h"
+#include "util/GameUtils.h"
 #include "util/ListUtils.h"
 
 namespace dugout {
@@ -23,11 +24,6 @@ constexpr size_t kPostSeasonSlots = 7;
 void putSide(NodeContext& ctx, const std::string& side, const SimpleTeam& team) {
     ctx.putStr(side + "TeamName", team.teamName);
     ctx.putStr(side + "BadgeCode", team.badgeCode);
-}
-
-void putScoreDigits(NodeContext& ctx, const std::string& side, int score) {
-    ctx.putIntAsStr(side + "Score1", score / 10);
-    ctx.putIntAsStr(side + "Score2", score % 10);
 }
 
 // The next game, beside the table or the games of the post-season series.
@@ -93,8 +89,8 @@ private:
         if (ready) {
             ctx.putInt("isCurrRound", game.roundNo == league_->nextRoundNo);
         } else {
-            putScoreDigits(ctx, "home", game.homeScore);
-            putScoreDigits(ctx, "away", game.awayScore);
+            GameUtils::putScoreDigits(ctx, "homeScore1", "homeScore2", game.homeScore);
+            GameUtils::putScoreDigits(ctx, "awayScore1", "awayScore2", game.awayScore);
             ctx.putInt("isWin", game.getSeriesGameWinner() == league_->ownTeamId);
         }
         Node* slot = UIManager::sharedManager()->getNode(

@@ -375,10 +375,8 @@ void LiveController::showGameOver() {
     const GameResult& result = *gameResult_;
     NodeContext ctx;
     GameUtils::setContextForGame(&ctx, result);
-    ctx.putIntAsStr("score1", result.awayScore / 10 % 10);
-    ctx.putIntAsStr("score2", result.awayScore % 10);
-    ctx.putIntAsStr("score3", result.homeScore / 10 % 10);
-    ctx.putIntAsStr("score4", result.homeScore % 10);
+    GameUtils::putScoreDigits(ctx, "score1", "score2", result.awayScore);
+    GameUtils::putScoreDigits(ctx, "score3", "score4", result.homeScore);
     const auto status = result.winStatus;
     ctx.putStr("winStatus", status == GameResult::WinStatus::WIN    ? "win"
                             : status == GameResult::WinStatus::LOSE ? "lose"

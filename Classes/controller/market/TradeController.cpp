@@ -16,6 +16,7 @@
 #include "model/TeamPlayer.h"
 #include "model/TeamRoster.h"
 #include "model/market/TradeOption.h"
+#include "model/player/PlayerComparators.h"
 #include "model/player/PlayerFilter.h"
 #include "node/StatusBar.h"
 #include "popup/TutorialPopup.h"
@@ -47,15 +48,6 @@ int cardTypeNumber(const TeamPlayer& player) {
     return static_cast<int>(player.playerType);
 }
 
-struct NativeOverallComparator {
-    bool descending;
-    bool operator()(const std::shared_ptr<TeamPlayer>& a, const std::shared_ptr<TeamPlayer>& b) const {
-        auto left = std::make_tuple(nativeOverall(*a), cardTypeNumber(*a));
-        auto right = std::make_tuple(nativeOverall(*b), cardTypeNumber(*b));
-        return descending ? right < left : left < right;
-    }
-};
-
 struct TeamYearNameComparator {
     bool descending;
     bool operator()(const std::shared_ptr<TeamPlayer>& a, const std::shared_ptr<TeamPlayer>& b) const {
@@ -63,13 +55,6 @@ struct TeamYearNameComparator {
         auto right = std::tie(b->teamCode, b->year, b->name);
         if (left != right) return descending ? right < left : left < right;
         return descending ? cardTypeNumber(*b) < cardTypeNumber(*a) : cardTypeNumber(*a) < cardTypeNumber(*b);
-    }
-};
-
-struct PosComparator {
-    bool descending;
-    bool operator()(const std::shared_ptr<TeamPlayer>& a, const std::shared_ptr<TeamPlayer>& b) const {
-        return descending ? b->getPosStr() < a->getPosStr() : a->getPosStr() < b->getPosStr();
     }
 };
 
@@ -326,7 +311,7 @@ void TradeController::sortCandidates() {
     const bool descending = option_->sortDescending;
     switch (option_->sortHeader) {
         case TradeOption::SortHeader::OVERALL:
-            std::stable_sort(candidates_.begin(), candidates_.end(), NativeOverallComparator{descending});
+            std::stable_sort(candidates_.begin(), candidates_.end(), OverallComparator{descending, StatType::NATIVE});
             break;
         case TradeOption::SortHeader::NAME:
             std::stable_sort(candidates_.begin(), candidates_.end(), TeamYearNameComparator{descending});

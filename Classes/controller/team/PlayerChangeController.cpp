@@ -11,7 +11,7 @@
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/storage/KivUserDefault.h"
 #include "model/TeamRoster.h"
-#include "model/player/OverallComparator.h"
+#include "model/player/PlayerComparators.h"
 #include "model/player/PlayerFilter.h"
 #include "model/player/SeasonRecords.h"
 #include "node/SmallPlayerCard.h"

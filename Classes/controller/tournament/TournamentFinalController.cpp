@@ -3,6 +3,7 @@
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/util/KivUtils.h"
 #include "model/tournament/TournamentInfo.h"
+#include "util/GameUtils.h"
 #include "util/ListUtils.h"
 
 namespace dugout {
@@ -12,9 +13,7 @@ constexpr int kContainerTag = 20329;
 constexpr int kSlotTags[] = {20340, 20341};
 
 void putDigits(NodeContext& ctx, const std::string& key, const TmSlot* slot) {
-    const int score = slot ? slot->score : 0;
-    ctx.putIntAsStr(key + "1", score / 10 % 10);
-    ctx.putIntAsStr(key + "2", score % 10);
+    GameUtils::putScoreDigits(ctx, key + "1", key + "2", slot ? slot->score : 0);
 }
 
 // The final: its two teams, the score once it is played, and the vote for the champion.

@@ -6,7 +6,7 @@
 
 #include "model/PlayerRecord.h"
 #include "model/TeamRoster.h"
-#include "model/player/OverallComparator.h"
+#include "model/player/PlayerComparators.h"
 
 namespace dugout {
 namespace {
@@ -20,10 +20,6 @@ struct NameComparator {
     bool operator()(const TeamPlayer* a, const TeamPlayer* b) const {
         return std::tie(a->name, b->year, b->cost) < std::tie(b->name, a->year, a->cost);
     }
-};
-
-struct PosComparator {
-    bool operator()(const TeamPlayer* a, const TeamPlayer* b) const { return a->getPosStr() > b->getPosStr(); }
 };
 
 struct LvComparator {

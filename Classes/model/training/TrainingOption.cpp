@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "model/player/OverallComparator.h"
+#include "model/player/PlayerComparators.h"
 
 namespace dugout {
 namespace {

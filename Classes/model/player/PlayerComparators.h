@@ -6,7 +6,9 @@
 
 namespace dugout {
 
-// Orders pointers to players, plain or shared, by overall and then by type.
+// Orders of pointers to players, plain or shared, highest first unless told otherwise.
+
+// By overall and then by type.
 //
 //     std::stable_sort(players.begin(), players.end(), OverallComparator{});
 struct OverallComparator {
@@ -18,6 +20,16 @@ struct OverallComparator {
         const std::pair first{a->getOverall(statType), a->playerType};
         const std::pair second{b->getOverall(statType), b->playerType};
         return descending ? second < first : first < second;
+    }
+};
+
+// By the position's code.
+struct PosComparator {
+    bool descending = true;
+
+    template <class Pointer>
+    bool operator()(const Pointer& a, const Pointer& b) const {
+        return descending ? b->getPosStr() < a->getPosStr() : a->getPosStr() < b->getPosStr();
     }
 };
 
