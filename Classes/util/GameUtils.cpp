@@ -48,6 +48,12 @@ void setContextForScoreBoard(NodeContext* ctx, const GameResult& result, const S
     putTotals(ctx, "sbDown", board.home);
 }
 
+void putRecordCounts(NodeContext& ctx, int winCnt, int drawCnt, int loseCnt) {
+    ctx.putIntAsStr("winCnt", winCnt);
+    ctx.putIntAsStr("drawCnt", drawCnt);
+    ctx.putIntAsStr("loseCnt", loseCnt);
+}
+
 void putScoreDigits(NodeContext& ctx, const std::string& tensKey, const std::string& onesKey, int score) {
     ctx.putIntAsStr(tensKey, score / 10 % 10);
     ctx.putIntAsStr(onesKey, score % 10);

@@ -10,6 +10,7 @@
 #include "model/clan/ClanRecords.h"
 #include "node/StatusBar.h"
 #include "popup/CommonRecvRewardPopup.h"
+#include "util/GameUtils.h"
 #include "util/ListUtils.h"
 
 namespace dugout {
@@ -33,9 +34,7 @@ void putSeason(NodeContext& ctx, const Season& season) {
     ctx.putIntAsStr("year", season.year);
     ctx.putIntAsStr("no", season.no);
     ctx.putStr("stadiumName", season.stadiumName);
-    ctx.putIntAsStr("winCnt", season.winCnt);
-    ctx.putIntAsStr("drawCnt", season.drawCnt);
-    ctx.putIntAsStr("loseCnt", season.loseCnt);
+    GameUtils::putRecordCounts(ctx, season);
     ctx.putStr("point", KivUtils::addCommas(season.point));
 }
 

@@ -5,6 +5,7 @@
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/KivUtils.h"
 #include "model/clan/ClanRecords.h"
+#include "util/GameUtils.h"
 #include "util/ListUtils.h"
 
 namespace dugout {
@@ -56,9 +57,7 @@ Node* ClanLeaderboardController::makeSlot(const Clan& clan, Node* parent) {
     ctx.putInt("clanId", clan.clanId);
     ctx.putStr("clanName", clan.clanName);
     ctx.putIntAsStr("rank", clan.rank);
-    ctx.putIntAsStr("winCnt", clan.winCnt);
-    ctx.putIntAsStr("drawCnt", clan.drawCnt);
-    ctx.putIntAsStr("loseCnt", clan.loseCnt);
+    GameUtils::putRecordCounts(ctx, clan);
     ctx.putStr("point", KivUtils::addCommas(clan.point));
     ctx.putInt("isMine", board_->myClan && board_->myClan->clanId == clan.clanId);
     return UIManager::sharedManager()->getNode("clanLeaderboardSlot", &ctx, parent);

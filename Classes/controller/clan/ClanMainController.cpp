@@ -17,6 +17,7 @@
 #include "model/Team.h"
 #include "model/TeamRoster.h"
 #include "node/Countdown.h"
+#include "util/GameUtils.h"
 #include "util/ViewUtils.h"
 
 namespace dugout {
@@ -48,9 +49,7 @@ bool ClanMainController::init(NodeContext* ctx) {
     ctx->putStr("masterBadgeCode", info_->masterBadgeCode);
     ctx->putStr("point", KivUtils::addCommas(clan.point));
     ctx->putIntAsStr("rank", clan.rank);
-    ctx->putIntAsStr("winCnt", clan.winCnt);
-    ctx->putIntAsStr("drawCnt", clan.drawCnt);
-    ctx->putIntAsStr("loseCnt", clan.loseCnt);
+    GameUtils::putRecordCounts(*ctx, clan);
     ctx->putIntAsStr("no", info_->season->no);
     ctx->putStr("startDateStr", info_->season->startDateStr);
     ctx->putStr("endDateStr", info_->season->endDateStr);
@@ -133,9 +132,7 @@ Node* ClanMainController::makeSlot(const ClanTeam& team, bool isMe) {
     NodeContext ctx;
     putSlot(ctx, team);
     ctx.putStr("point", KivUtils::addCommas(team.point));
-    ctx.putIntAsStr("winCnt", team.winCnt);
-    ctx.putIntAsStr("drawCnt", team.drawCnt);
-    ctx.putIntAsStr("loseCnt", team.loseCnt);
+    GameUtils::putRecordCounts(ctx, team);
     ctx.putInt("isMe", isMe);
     return UIManager::sharedManager()->getNode("clanTeamListSlot", &ctx);
 }

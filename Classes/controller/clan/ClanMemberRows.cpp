@@ -7,6 +7,7 @@
 #include "model/TeamRoster.h"
 #include "model/clan/ClanRecords.h"
 #include "model/friend/FriendTeam.h"
+#include "util/GameUtils.h"
 #include "util/ListUtils.h"
 
 namespace dugout::ClanMemberRows {
@@ -16,9 +17,7 @@ void putTeam(NodeContext& ctx, const ClanTeam& team) {
     ctx.putStr("teamName", team.team->teamName);
     ctx.putStr("overallGrade", TeamRoster::getOverallGrade(team.team->overall));
     ctx.putIntAsStr("overall", team.team->overall);
-    ctx.putIntAsStr("winCnt", team.winCnt);
-    ctx.putIntAsStr("drawCnt", team.drawCnt);
-    ctx.putIntAsStr("loseCnt", team.loseCnt);
+    GameUtils::putRecordCounts(ctx, team);
     ctx.putInt("isMe", team.teamId == GameContext::getInstance()->getTeamId());
     ctx.putInt("teamId", team.teamId);
 }

@@ -9,6 +9,7 @@
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/KivUtils.h"
 #include "model/Team.h"
+#include "util/GameUtils.h"
 
 namespace dugout {
 namespace {
@@ -140,9 +141,7 @@ NodeList LadderLeaderboardController::makeSlots() {
     for (const auto& team : leaderboard_->teams) {
         NodeContext ctx;
         ctx.putIntAsStr("rank", team->rank);
-        ctx.putIntAsStr("winCnt", team->winCnt);
-        ctx.putIntAsStr("drawCnt", team->drawCnt);
-        ctx.putIntAsStr("loseCnt", team->loseCnt);
+        GameUtils::putRecordCounts(ctx, *team);
         if (Node* row =
                 makeRow("ladderLeaderboardSlot", ctx, team->teamId, team->teamName, team->badgeCode, team->point))
             rows.push_back(row);
@@ -231,9 +230,7 @@ NodeList LadderWinnerBoardController::makeSlots() {
     return makeRows(board_->winners, [](const auto& winner) {
         NodeContext ctx;
         ctx.putIntAsStr("season", winner->seasonNo);
-        ctx.putIntAsStr("winCnt", winner->winCnt);
-        ctx.putIntAsStr("drawCnt", winner->drawCnt);
-        ctx.putIntAsStr("loseCnt", winner->loseCnt);
+        GameUtils::putRecordCounts(ctx, *winner);
         return makeRow("ladderLeaderboardSlot_Champ", ctx, winner->teamId, winner->teamName, winner->badgeCode,
                        winner->point);
     });

@@ -29,6 +29,7 @@
 #include "popup/YearSelectPopup.h"
 #include "popup/ladder/LadderMatchingPopup.h"
 #include "popup/ladder/LadderRewardInfoPopup.h"
+#include "util/GameUtils.h"
 #include "util/ListUtils.h"
 #include "util/ViewUtils.h"
 
@@ -71,9 +72,7 @@ public:
         putGroupName(*ctx, info.group->name);
         ctx->putStr("point", KivUtils::addCommas(info.team->point));
         ctx->putStr("rank", KivUtils::addCommas(info.team->rank));
-        ctx->putIntAsStr("winCnt", info.team->winCnt);
-        ctx->putIntAsStr("drawCnt", info.team->drawCnt);
-        ctx->putIntAsStr("loseCnt", info.team->loseCnt);
+        GameUtils::putRecordCounts(*ctx, *info.team);
         ctx->putBool("top10BtnSelected", listType_ == kTopTeams);
         ctx->putBool("atkBtnSelected", listType_ == kAttacks);
         ctx->putBool("defBtnSelected", listType_ == kDefences);

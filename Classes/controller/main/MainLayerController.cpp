@@ -31,6 +31,7 @@
 #include "popup/main/GiftBoxPopup.h"
 #include "popup/main/HelpPopup.h"
 #include "popup/main/SettingPopup.h"
+#include "util/GameUtils.h"
 
 namespace dugout {
 namespace {
@@ -56,9 +57,7 @@ void putLeague(NodeContext& ctx, const MainLeagueInfo& league) {
     ctx.putIntAsStr("roundNo", league.roundNo);
     ctx.putIntAsStr("maxRoundNo", league.maxRoundNo);
     ctx.putIntAsStr("rank", league.rank);
-    ctx.putIntAsStr("winCnt", league.winCnt);
-    ctx.putIntAsStr("drawCnt", league.drawCnt);
-    ctx.putIntAsStr("loseCnt", league.loseCnt);
+    GameUtils::putRecordCounts(ctx, league);
 }
 
 void putLadder(NodeContext& ctx, const MainLadderInfo& ladder) {

@@ -10,6 +10,7 @@
 #include "model/PlayerRecord.h"
 #include "model/Reward.h"
 #include "model/pvp/PvpInfo.h"
+#include "util/GameUtils.h"
 #include "util/ListUtils.h"
 
 namespace dugout {
@@ -28,9 +29,7 @@ int64_t remainingUntil(int64_t time) {
 }
 
 void putRecordCounts(NodeContext& ctx, const PvpRecord& record) {
-    ctx.putIntAsStr("winCnt", record.winCnt);
-    ctx.putIntAsStr("drawCnt", record.drawCnt);
-    ctx.putIntAsStr("loseCnt", record.loseCnt);
+    GameUtils::putRecordCounts(ctx, record);
 }
 
 void putPitcherAndRecent(NodeContext& ctx, const std::shared_ptr<SimplePlayer>& pitcher, const PlayerRecord& record,

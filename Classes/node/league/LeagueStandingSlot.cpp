@@ -6,6 +6,7 @@
 #include "kiv/ui/UIManager.h"
 #include "model/league/League.h"
 #include "util/Clamped.h"
+#include "util/GameUtils.h"
 
 namespace dugout {
 
@@ -27,9 +28,7 @@ void LeagueStandingSlot::refresh(bool rebuild) {
     NodeContext ctx;
     ctx.putStr("teamName", team_->teamName);
     ctx.putStr("badgeCode", team_->badgeCode);
-    ctx.putIntAsStr("winCnt", team_->winCnt);
-    ctx.putIntAsStr("drawCnt", team_->drawCnt);
-    ctx.putIntAsStr("loseCnt", team_->loseCnt);
+    GameUtils::putRecordCounts(ctx, *team_);
     ctx.putInt("isMe", team_->ownTeam);
     ctx.putIntAsStr("rank", team_->prevRank);
     const int64_t decided = int64_t{team_->winCnt} + team_->loseCnt;
