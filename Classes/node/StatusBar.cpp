@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "api/GameApi.h"
-#include "controller/market/ShopController.h"
 #include "core/GameContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -18,6 +17,7 @@
 #include "model/TeamRoster.h"
 #include "util/Activity.h"
 #include "util/ListUtils.h"
+#include "util/Places.h"
 
 namespace dugout {
 namespace {
@@ -223,7 +223,7 @@ void StatusBar::onApBtnClick() {
 }
 
 bool StatusBar::apClickJob() {
-    GameApi::getShop({this, [](const JSONNode& data) { ShopController::changeView(data, "TEAM"); }}).send();
+    openPlace(ShopPlace{"TEAM", this});
     return true;
 }
 

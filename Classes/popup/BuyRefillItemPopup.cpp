@@ -1,12 +1,12 @@
 #include "popup/BuyRefillItemPopup.h"
 
 #include "api/GameApi.h"
-#include "controller/market/ShopController.h"
 #include "core/GameContext.h"
 #include "kiv/layer/GridLayer.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/ui/UIManager.h"
 #include "model/Item.h"
+#include "util/ItemReplies.h"
 
 namespace dugout {
 
@@ -73,7 +73,7 @@ void BuyRefillItemPopup::onBuyClick(const Item& item) {
 }
 
 void BuyRefillItemPopup::process(const JSONNode& data) {
-    ShopController::staticProcessBuy(data);
+    processItemBuy(data);
 }
 
 bool BuyRefillItemPopup::processError(const std::string& resultCode, const JSONNode&) {

@@ -1,8 +1,7 @@
 #include "popup/NotEnoughApPopup.h"
 
-#include "api/GameApi.h"
-#include "controller/market/ShopController.h"
 #include "kiv/msg/MsgManager.h"
+#include "util/Places.h"
 
 namespace dugout {
 
@@ -10,14 +9,9 @@ bool NotEnoughApPopup::init() {
     if (!Popup::init(true, 0, kCloseOnBack)) return false;
     NodeContext ctx;
     ctx.putHandler("cancelBtnHandler", {this, &NotEnoughApPopup::onCloseClick});
-    ctx.putHandler("okBtnHandler", {this, [this] { GameApi::getShop({this, &NotEnoughApPopup::process}).send(); }});
+    ctx.putHandler("okBtnHandler", {this, [this] { openPlace(ShopPlace{"TEAM", this, &Popup::hideAll}); }});
     applyLayout("notEnoughApPopup", &ctx);
     return true;
-}
-
-void NotEnoughApPopup::process(const JSONNode& data) {
-    ShopController::changeView(data, "TEAM");
-    Popup::hideAll();
 }
 
 void NotEnoughApPopup::onExit() {

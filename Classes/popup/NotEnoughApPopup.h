@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/file/JSONNode.h"
 #include "kiv/popup/Popup.h"
 
 namespace dugout {
@@ -11,9 +10,6 @@ public:
     bool init();
 
     void onExit() override;
-
-private:
-    void process(const JSONNode& data);
 };
 
 }  // namespace dugout

@@ -12,11 +12,19 @@
 #include "model/league/LeagueInfo.h"
 #include "node/MenuBarBadge.h"
 #include "node/StatusBar.h"
+#include "util/Places.h"
 
 namespace dugout {
 namespace {
 
 const ControllerRegister<LeagueController> kRegister("LeagueController");
+const PlaceRegister<LeaguePlace> kPlace([](const LeaguePlace& place) {
+    GameApi::getCurrentLeague({place.from, [](const JSONNode& reply) { LeagueController::changeView(reply); },
+                               [](const std::string& resultCode, const JSONNode& errorParams) {
+                                   return LeagueController::changeView(resultCode, errorParams);
+                               }})
+        .send();
+});
 
 void storeRoster(std::shared_ptr<TeamRoster> roster) {
     GameContext::getInstance()->setRoster(std::move(roster));

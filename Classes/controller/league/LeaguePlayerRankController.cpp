@@ -4,10 +4,12 @@
 
 #include <fmt/format.h>
 
+#include "api/GameApi.h"
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/KivUtils.h"
 #include "model/Player.h"
 #include "util/ListUtils.h"
+#include "util/Places.h"
 #include "util/ViewUtils.h"
 
 namespace dugout {
@@ -18,6 +20,12 @@ constexpr int kListTag = 20136;
 constexpr int kNameLength = 4;
 
 const ControllerRegister<LeaguePlayerRankController> kRegister("LeaguePlayerRankController");
+const PlaceRegister<LeagueRankPlace> kPlace([](const LeagueRankPlace& place) {
+    GameApi::getLeagueRanks(
+        {place.from,
+         [category = place.category](const JSONNode& data) { LeaguePlayerRankController::changeView(data, category); }})
+        .send();
+});
 
 NodeContext viewContext(const std::shared_ptr<LeagueRanks>& ranks, PlayerCategory category) {
     NodeContext ctx;

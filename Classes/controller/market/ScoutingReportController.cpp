@@ -21,6 +21,7 @@
 #include "popup/market/ScoutReportPopups.h"
 #include "util/ListUtils.h"
 #include "util/LocalPushManager.h"
+#include "util/Places.h"
 
 namespace dugout {
 namespace {
@@ -61,6 +62,13 @@ public:
 
 const ControllerRegister<ScoutingReportController> kRegister("ScoutingReportController");
 const ControllerRegister<ScoutSubMenuController> kSubMenuRegister("ScoutSubMenuController");
+const PlaceRegister<ScoutingPlace> kPlace([](const ScoutingPlace& place) {
+    GameApi::getScoutingReport({place.from, [](const JSONNode& data) { ScoutingReportController::changeView(data); }})
+        .send();
+});
+const PlaceRegister<ScoutingReportPlace> kReportPlace([](const ScoutingReportPlace& place) {
+    ScoutingReportController::showReport(place.report);
+});
 
 }  // namespace
 

@@ -1,16 +1,17 @@
 #include "controller/market/ShopController.h"
 
+#include "api/GameApi.h"
 #include "core/GameContext.h"
 #include "engine/input/Menu.h"
 #include "engine/scene/Director.h"
-#include "kiv/popup/UIAlertPopup.h"
 #include "kiv/ui/UIManager.h"
-#include "model/Team.h"
 #include "model/market/ShopData.h"
 #include "node/market/ItemCard.h"
 #include "scene/MainScene.h"
 #include "scene/SceneParts.h"
+#include "util/ItemReplies.h"
 #include "util/ListUtils.h"
+#include "util/Places.h"
 
 namespace dugout {
 namespace {
@@ -30,20 +31,18 @@ void enterMainScene(Node* view) {
     if (view) Director::sharedDirector()->replaceScene(MainScene::scene(view));
 }
 
-struct BuyError {
-    const char* code;
-    const char* popup;
-    const char* numberKey;
-};
-
-constexpr BuyError kBuyErrors[] = {
-    {"EXCEED_EXTEND_ROSTER", "exceedExtendRosterPopup", "maxCnt"},
-    {"DUPLICATE_TEAM_BADGE", "duplicateTeamBadgePopup", nullptr},
-    {"EXCEED_MAX_TEAM_ITEM_CNT", "exceedMaxTeamItemPopup", "maxCnt"},
-    {"CANNOT_EXTEND_MAX_ENERGY", "cannotExtendMaxEnergyPopup", "limitDays"},
-};
-
 const ControllerRegister<ShopController> kRegister("ShopController");
+
+void openShop(const ShopPlace& place) {
+    GameApi::getShop({place.from,
+                      [place](const JSONNode& data) {
+                          ShopController::changeView(data, place.tab);
+                          place.then();
+                      }})
+        .send();
+}
+
+const PlaceRegister<ShopPlace> kShopPlace(&openShop);
 
 }  // namespace
 
@@ -84,29 +83,6 @@ void ShopController::changeView(const JSONNode& data, const std::string& categor
     // Elsewhere, as over the box score of a broadcast, the shop brings the main scene with it.
     UIManager::sharedManager()->setSceneName(kMainDocument.name);
     UIManager::sharedManager()->getNodeAsync(view, &enterMainScene, std::make_shared<NodeContext>(std::move(ctx)));
-}
-
-void ShopController::staticProcessBuy(const JSONNode& data) {
-    const auto team = std::make_shared<Team>(data["team"]);
-    const bool hasMsg = data.getString("itemResultType") == "MSG";
-    NodeContext ctx;
-    if (hasMsg) ctx.putStr("msg", data["result"].asString());
-
-    GameContext::getInstance()->updateTeam(team, false);
-    Popup::hideAll();
-    if (hasMsg) UIAlertPopup::popup("itemResultMsgPopup", &ctx);
-}
-
-bool ShopController::staticProcessBuyError(const std::string& code, const JSONNode& params) {
-    Popup::hideAll();
-    for (const BuyError& error : kBuyErrors) {
-        if (code != error.code) continue;
-        NodeContext ctx;
-        if (error.numberKey) ctx.putIntAsStr(error.numberKey, params[error.numberKey].asInt());
-        UIAlertPopup::popup(error.popup, &ctx);
-        return true;
-    }
-    return false;
 }
 
 bool ShopController::init(NodeContext* ctx) {

@@ -2,6 +2,7 @@
 
 #include "controller/ScreenController.h"
 #include "kiv/layer/TouchPriority.h"
+#include "util/ItemReplies.h"
 
 namespace dugout {
 
@@ -34,8 +35,10 @@ public:
     static void changeView(const JSONNode& data) { changeView(data, ""); }
     static void changeView(const JSONNode& data, const std::string& category);
     // These take the reply to buying or using an item, wherever that was done.
-    static void staticProcessBuy(const JSONNode& data);
-    static bool staticProcessBuyError(const std::string& code, const JSONNode& params);
+    static void staticProcessBuy(const JSONNode& data) { processItemBuy(data); }
+    static bool staticProcessBuyError(const std::string& code, const JSONNode& params) {
+        return processItemBuyError(code, params);
+    }
 
     bool init(NodeContext* ctx) override;
     void onViewChanged() override { showItems(initialCategory_); }

@@ -23,6 +23,7 @@
 #include "popup/player/PlayerFilterPopup.h"
 #include "util/LayoutUtils.h"
 #include "util/ListUtils.h"
+#include "util/Places.h"
 #include "util/PlayerUtils.h"
 
 namespace dugout {
@@ -195,6 +196,9 @@ private:
 };
 
 const ControllerRegister<TradeController> kRegister("TradeController");
+const PlaceRegister<TradePlace> kPlace([](const TradePlace& place) {
+    GameApi::getTradeInfo({place.from, [](const JSONNode& data) { TradeController::changeView(data); }}).send();
+});
 
 }  // namespace
 

@@ -1,9 +1,11 @@
 #include "controller/team/AchievementController.h"
 
+#include "api/GameApi.h"
 #include "controller/team/TeamInfoController.h"
 #include "kiv/ui/UIManager.h"
 #include "model/team/Achv.h"
 #include "util/ListUtils.h"
+#include "util/Places.h"
 
 namespace dugout {
 namespace {
@@ -12,6 +14,10 @@ constexpr int kListTag = 20020;
 constexpr int kEmptyTag = 20019;
 
 const ControllerRegister<AchievementController> kRegister("AchievementController");
+const PlaceRegister<AchievementPlace> kPlace([](const AchievementPlace& place) {
+    GameApi::getAchievements({place.from, [](const JSONNode& data) { AchievementController::changeView(data); }})
+        .send();
+});
 
 Node* createRow(const std::shared_ptr<Achv>& achv) {
     NodeContext ctx;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "api/GameApi.h"
 #include "controller/team/LineupEditing.h"
 #include "controller/team/TeamRosterController.h"
 #include "engine/input/MenuItem.h"
@@ -18,6 +19,7 @@
 #include "popup/TutorialPopup.h"
 #include "popup/player/PlayerFilterPopup.h"
 #include "util/ListUtils.h"
+#include "util/Places.h"
 #include "util/PlayerUtils.h"
 #include "util/RosterSlots.h"
 
@@ -43,6 +45,12 @@ constexpr int kCardsBuiltAtOnce = 6;
 
 const ControllerRegister<FielderChangeController> kRegisterFielders("FielderChangeController");
 const ControllerRegister<PitcherChangeController> kRegisterPitchers("PitcherChangeController");
+const PlaceRegister<PlayerChangePlace> kPlace([](const PlayerChangePlace& place) {
+    const bool fielders = place.category == PlayerCategory::FIELDER;
+    GameApi::getRoster(
+        {place.from, fielders ? &FielderChangeController::changeView : &PitcherChangeController::changeView})
+        .send();
+});
 
 const char* viewOf(PlayerCategory category) {
     return category == PlayerCategory::PITCHER ? "pitcherChangeLayer" : "fielderChangeLayer";

@@ -4,7 +4,6 @@
 
 #include "api/GameApi.h"
 #include "controller/market/PlayerAlbumController.h"
-#include "controller/market/ShopController.h"
 #include "controller/team/AchievementController.h"
 #include "controller/team/OtherTeamRosterController.h"
 #include "controller/team/TeamColorController.h"
@@ -25,6 +24,7 @@
 #include "node/team/TeamSlots.h"
 #include "popup/TutorialPopup.h"
 #include "util/ListUtils.h"
+#include "util/Places.h"
 
 namespace dugout {
 namespace {
@@ -54,6 +54,9 @@ public:
 
 const ControllerRegister<TeamInfoController> kRegister("TeamInfoController");
 const ControllerRegister<TeamInfoSubMenuController> kRegisterSubMenu("TeamInfoSubMenuController");
+const PlaceRegister<TeamInfoPlace> kPlace([](const TeamInfoPlace& place) {
+    GameApi::getTeamInfo({place.from, [](const JSONNode& data) { TeamInfoController::changeView(data); }}).send();
+});
 
 void putRosterOverall(NodeContext& ctx) {
     const auto roster = GameContext::getInstance()->getRoster();
@@ -117,9 +120,7 @@ bool TeamInfoController::init(NodeContext* ctx) {
     putBtnHandler("mbTrainingBtn", guard_->leaveBy([this] {
         GameApi::getInstructInfo({this, [](const JSONNode& data) { TrainingMainController::changeView(data); }}).send();
     }));
-    ctx->putHandler("energyExtendBtnHandler", guard_->leaveBy([this] {
-        GameApi::getShop({this, [](const JSONNode& data) { ShopController::changeView(data, "TEAM"); }}).send();
-    }));
+    ctx->putHandler("energyExtendBtnHandler", guard_->leaveBy([this] { openPlace(ShopPlace{"TEAM", this}); }));
 
     NodeContext menu;
     menu.putBool("isTrainingComplete", info_->instructFinished);

@@ -11,11 +11,21 @@
 #include "node/LargePlayerCard.h"
 #include "popup/team/DeckPopup.h"
 #include "popup/team/RosterStoragePopup.h"
+#include "util/Places.h"
 
 namespace dugout {
 namespace {
 
 const ControllerRegister<TeamRosterController> kRegister("TeamRosterController");
+const PlaceRegister<RosterPlace> kPlace([](const RosterPlace& place) {
+    GameApi::getRoster(
+        {place.from,
+         [place](const JSONNode& data) { TeamRosterController::changeView(data, place.category, place.linkData); }})
+        .send();
+});
+const PlaceRegister<RosterReplyPlace> kReplyPlace([](const RosterReplyPlace& place) {
+    TeamRosterController::changeView(place.reply, place.category);
+});
 
 const char* viewOf(const TeamRoster& roster) {
     if (roster.getRosterId() == "PVP") return "challengeRoster";

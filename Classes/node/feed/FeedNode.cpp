@@ -3,15 +3,6 @@
 #include <fmt/format.h>
 
 #include "api/GameApi.h"
-#include "controller/league/LeagueController.h"
-#include "controller/league/LeaguePlayerRankController.h"
-#include "controller/market/ScoutingReportController.h"
-#include "controller/market/ShopController.h"
-#include "controller/market/TradeController.h"
-#include "controller/team/AchievementController.h"
-#include "controller/team/PlayerChangeController.h"
-#include "controller/team/TeamInfoController.h"
-#include "controller/team/TeamRosterController.h"
 #include "core/GameContext.h"
 #include "kiv/layer/FlowLayer.h"
 #include "kiv/msg/MsgManager.h"
@@ -32,6 +23,7 @@
 #include "popup/CommonRecvRewardPopup.h"
 #include "popup/PlayerGetPopup.h"
 #include "util/ListUtils.h"
+#include "util/Places.h"
 
 namespace dugout {
 namespace {
@@ -298,80 +290,31 @@ void FeedNode::onErrorAlertClosed() {
 void FeedNode::onLinkBtnClick() {
     const FeedData* data = dataOf();
     if (!data) return;
-    const ApiCallback toLink{this, &FeedNode::processLink};
-    const ApiCallback toLeague{this, &FeedNode::processLink, &FeedNode::processLeagueError};
-    if (data->type == "COMPARE") {
-        GameApi::getCurrentLeague(toLeague).send();
-        return;
-    }
+    if (data->type == "COMPARE") return openPlace(LeaguePlace{this});
     if (data->type != "LINK") return;
-    const std::string& loc = getData<LinkFeedData>().linkLoc;
-    if (loc == "TEAM_INFO") {
-        GameApi::getTeamInfo(toLink).send();
-        return;
-    }
-    if (loc == "SCOUTING") {
-        GameApi::getScoutingReport(toLink).send();
-        return;
-    }
-    if (loc == "ROSTER" || loc == "FIELDER_ROSTER" || loc == "PITCHER_ROSTER" || loc == "FIELDER_CHANGE" ||
-        loc == "PITCHER_CHANGE") {
-        GameApi::getRoster(toLink).send();
-        return;
-    }
-    if (loc == "TRADE") {
-        GameApi::getTradeInfo(toLink).send();
-        return;
-    }
+    const auto& link = getData<LinkFeedData>();
+    const std::string& loc = link.linkLoc;
+    if (loc == "TEAM_INFO") return openPlace(TeamInfoPlace{this});
+    if (loc == "SCOUTING") return openPlace(ScoutingPlace{this});
+    if (loc == "ROSTER" || loc == "FIELDER_ROSTER")
+        return openPlace(RosterPlace{PlayerCategory::FIELDER, link.linkData, this});
+    if (loc == "PITCHER_ROSTER") return openPlace(RosterPlace{PlayerCategory::PITCHER, link.linkData, this});
+    if (loc == "FIELDER_CHANGE") return openPlace(PlayerChangePlace{PlayerCategory::FIELDER, this});
+    if (loc == "PITCHER_CHANGE") return openPlace(PlayerChangePlace{PlayerCategory::PITCHER, this});
+    if (loc == "TRADE") return openPlace(TradePlace{this});
     if (loc.find("SHOP") != std::string::npos) {
-        GameApi::getShop(toLink).send();
-        return;
+        const size_t underscore = loc.find('_');
+        return openPlace(ShopPlace{underscore == std::string::npos ? loc : loc.substr(underscore + 1), this});
     }
-    if (loc == "LEAGUE_RANK" || loc == "LEAGUE_FIELDER_RANK" || loc == "LEAGUE_PITCHER_RANK") {
-        GameApi::getLeagueRanks(toLink).send();
-        return;
-    }
-    if (loc == "ACHIEVEMENT") {
-        GameApi::getAchievements(toLink).send();
-        return;
-    }
+    if (loc == "LEAGUE_RANK" || loc == "LEAGUE_FIELDER_RANK")
+        return openPlace(LeagueRankPlace{PlayerCategory::FIELDER, this});
+    if (loc == "LEAGUE_PITCHER_RANK") return openPlace(LeagueRankPlace{PlayerCategory::PITCHER, this});
+    if (loc == "ACHIEVEMENT") return openPlace(AchievementPlace{this});
     if (loc == "VESK_LOGIN") {
         MsgManager::getInstance()->publish(StrMsg(MsgId::kButtonClick, "veskTransitBtn"));
         return;
     }
-    if (loc == "LEAGUE") {
-        GameApi::getCurrentLeague(toLeague).send();
-        return;
-    }
-}
-
-void FeedNode::processLink(const JSONNode& reply) {
-    const FeedData* data = dataOf();
-    if (!data) return;
-    if (data->type == "COMPARE") return LeagueController::changeView(reply);
-    const auto& link = getData<LinkFeedData>();
-    const std::string& loc = link.linkLoc;
-    if (loc == "TEAM_INFO") return TeamInfoController::changeView(reply);
-    if (loc == "SCOUTING") return ScoutingReportController::changeView(reply);
-    if (loc == "TRADE") return TradeController::changeView(reply);
-    if (loc == "ROSTER" || loc == "FIELDER_ROSTER")
-        return TeamRosterController::changeView(reply, PlayerCategory::FIELDER, link.linkData);
-    if (loc == "PITCHER_ROSTER") return TeamRosterController::changeView(reply, PlayerCategory::PITCHER, link.linkData);
-    if (loc.find("SHOP") != std::string::npos) {
-        const size_t underscore = loc.find('_');
-        return ShopController::changeView(reply, underscore == std::string::npos ? loc : loc.substr(underscore + 1));
-    }
-    if (loc == "FIELDER_CHANGE") return FielderChangeController::changeView(reply);
-    if (loc == "PITCHER_CHANGE") return PitcherChangeController::changeView(reply);
-    if (loc == "LEAGUE_RANK" || loc == "LEAGUE_FIELDER_RANK")
-        return LeaguePlayerRankController::changeView(reply, PlayerCategory::FIELDER);
-    if (loc == "LEAGUE_PITCHER_RANK") return LeaguePlayerRankController::changeView(reply, PlayerCategory::PITCHER);
-    if (loc == "ACHIEVEMENT") return AchievementController::changeView(reply);
-    if (loc == "LEAGUE") return LeagueController::changeView(reply);
-}
-
-bool FeedNode::processLeagueError(const std::string& resultCode, const JSONNode& errorParams) {
-    return LeagueController::changeView(resultCode, errorParams);
+    if (loc == "LEAGUE") return openPlace(LeaguePlace{this});
 }
 
 }  // namespace dugout

@@ -48,8 +48,6 @@ private:
     void drawEntry();
     Node* makeContent();
     void fitFrame(Node* content);
-    void processLink(const JSONNode& reply);
-    bool processLeagueError(const std::string& resultCode, const JSONNode& errorParams);
     void onErrorAlertClosed();
 
     std::shared_ptr<TeamFeed> feed_;

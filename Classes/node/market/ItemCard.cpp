@@ -1,7 +1,6 @@
 #include "node/market/ItemCard.h"
 
 #include "api/GameApi.h"
-#include "controller/market/ShopController.h"
 #include "core/GameContext.h"
 #include "engine/input/Menu.h"
 #include "kiv/popup/UIAlertPopup.h"
@@ -10,6 +9,7 @@
 #include "kiv/util/KivUtils.h"
 #include "model/Team.h"
 #include "node/Countdown.h"
+#include "util/ItemReplies.h"
 #include "util/LayoutUtils.h"
 #include "util/ViewUtils.h"
 
@@ -88,7 +88,7 @@ void ItemCard::onBuyConfirm() {
         putImage(ctx, item_.imgPath);
         UIAlertPopup::popup(withBonus ? "itemBonusBuyResultPopup" : "itemBuyResultPopup", &ctx);
     };
-    GameApi::buyItem(item_.itemId, {this, process, &ShopController::staticProcessBuyError}).send();
+    GameApi::buyItem(item_.itemId, {this, process, &processItemBuyError}).send();
 }
 
 }  // namespace dugout
