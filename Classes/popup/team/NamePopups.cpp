@@ -78,6 +78,8 @@ bool ChangeTeamNamePopup::init(std::shared_ptr<Team> team, const Item& item) {
     ctx.putStr("price", KivUtils::addCommas(item.getPrice()));
     ctx.putIntAsStr("minLength", GameConstant::minTeamNameLength);
     ctx.putIntAsStr("maxLength", GameConstant::maxTeamNameLength);
+    // The field takes no more than the rule allows.
+    ctx.putInt("maxLength", GameConstant::maxTeamNameLength);
     ctx.putInt("textFieldTag", kNameFieldTag);
     ctx.putInt("priceMsgTag", kPriceTag);
     ctx.putInt("notEnoughApMsgTag", kNotEnoughTag);
