@@ -26,13 +26,22 @@ std::optional<int> parseInt(std::string_view text) {
 }
 
 std::optional<std::size_t> characterCount(std::string_view text) {
+    const std::optional<std::u32string> points = codePoints(text);
+    if (!points) return std::nullopt;
+    return points->size();
+}
+
+std::optional<std::u32string> codePoints(std::string_view text) {
     // By the length of a sequence: a lower code point has a shorter spelling.
     constexpr char32_t kLowest[] = {0, 0, 0x80, 0x800, 0x10000};
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); ++count) {
+    std::u32string points;
+    for (std::size_t at = 0; at < text.size();) {
         const auto lead = static_cast<unsigned char>(text[at++]);
         const int length = std::countl_one(lead);
-        if (length == 0) continue;
+        if (length == 0) {
+            points += lead;
+            continue;
+        }
         if (length == 1 || length > 4) return std::nullopt;
         char32_t point = lead & (0x7F >> length);
         for (int i = 1; i < length; ++i) {
@@ -41,8 +50,9 @@ std::optional<std::size_t> characterCount(std::string_view text) {
         }
         const bool surrogate = point >= 0xD800 && point <= 0xDFFF;
         if (point < kLowest[length] || point > 0x10FFFF || surrogate) return std::nullopt;
+        points += point;
     }
-    return count;
+    return points;
 }
 
 std::string readFile(const std::filesystem::path& path) {

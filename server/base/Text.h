@@ -17,6 +17,9 @@ std::optional<int> parseInt(std::string_view text);
 /// The number of characters, or nothing unless the text is well-formed UTF-8.
 std::optional<std::size_t> characterCount(std::string_view text);
 
+/// The characters, or nothing unless the text is well-formed UTF-8.
+std::optional<std::u32string> codePoints(std::string_view text);
+
 /// Throws std::runtime_error when the file cannot be read.
 std::string readFile(const std::filesystem::path& path);
 

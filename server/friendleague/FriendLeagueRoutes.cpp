@@ -217,7 +217,7 @@ Json create(World& world, Team& me, const Request& request) {
     const FriendLeagueTuning& tuning = tuningOf(world);
     require(roomOf(world, me) == nullptr, kCannotJoin);
     const FriendLeagueKind& kind = tuning.kind(request.text("typeCode"));
-    const std::string& title = request.text("title");
+    const std::string& title = request.publicText("title");
     const std::size_t titleLength = characterCount(title).value_or(0);
     require(titleLength >= 1 && std::cmp_less_equal(titleLength, tuning.titleLength) &&
                 title.find_first_not_of(' ') != std::string::npos,

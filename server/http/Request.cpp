@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fonts/Coverage.h"
 #include "server/base/Refusal.h"
 #include "server/base/Text.h"
 
@@ -12,6 +13,15 @@ void check(bool valid, const std::string& name) {
     if (!valid) throw Refusal{kInvalidParameter, {{"field", name}}};
 }
 
+// Marks that change how the text around them is laid out without showing themselves.
+bool isFormatMark(char32_t c) {
+    return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+}
+
+bool shows(char32_t c) {
+    return !isFormatMark(c) && dugout::fonts::draws(c);
+}
+
 }  // namespace
 
 const std::string& Request::text(const std::string& name, std::size_t maxCharacters) const {
@@ -20,6 +30,13 @@ const std::string& Request::text(const std::string& name, std::size_t maxCharact
     const std::optional<std::size_t> length = characterCount(value);
     check(length && *length <= maxCharacters, name);
     check(std::none_of(value.begin(), value.end(), [](unsigned char c) { return c < ' '; }), name);
+    return value;
+}
+
+const std::string& Request::publicText(const std::string& name) const {
+    const std::string& value = text(name);
+    const std::optional<std::u32string> points = codePoints(value);
+    check(points && std::all_of(points->begin(), points->end(), shows), name);
     return value;
 }
 

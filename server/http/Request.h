@@ -25,6 +25,9 @@ struct Request {
     bool has(const std::string& name) const { return fields.contains(name); }
     /// Well-formed UTF-8 without control characters.
     const std::string& text(const std::string& name, std::size_t maxCharacters = 4096) const;
+    /// A text that other players will see: also without invisible marks, such as those that turn the direction of
+    /// writing, and without any character that the game's fonts cannot draw, so that it shows as it was typed.
+    const std::string& publicText(const std::string& name) const;
     int integer(const std::string& name, int min = std::numeric_limits<int>::min(),
                 int max = std::numeric_limits<int>::max()) const;
     /// "true" or "1", "false" or "0".

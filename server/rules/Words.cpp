@@ -28,7 +28,7 @@ bool hasForbiddenWord(World& world, std::string text) {
 
 std::string readPublicText(World& world, const Request& request, const std::string& field, int min, int max,
                            std::string_view lengthCode) {
-    std::string text = request.text(field);
+    std::string text = request.publicText(field);
     text.erase(text.find_last_not_of(' ') + 1).erase(0, text.find_first_not_of(' '));
     const auto length = static_cast<int>(characterCount(text).value_or(0));
     require(length >= min && length <= max, lengthCode);

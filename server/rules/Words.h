@@ -9,7 +9,8 @@ class World;
 struct Request;
 
 /// A field that other people will read, such as a name or a greeting, without the blanks around it. Refuses the request
-/// with `lengthCode` unless it has from `min` to `max` characters, and with FORBIDDEN_WORD for what words.json lists.
+/// as `Request::publicText` does, with `lengthCode` unless it has from `min` to `max` characters, and with
+/// FORBIDDEN_WORD for what words.json lists.
 std::string readPublicText(World& world, const Request& request, const std::string& field, int min, int max,
                            std::string_view lengthCode);
 

@@ -63,7 +63,7 @@ Json listSlots(World& world, Team& me, const Request&) {
 Json save(World& world, Team& me, const Request& request) {
     const Place place = requestedPlace(world, me, request);
     require(place.isOpen());
-    const std::string& memo = request.text("memo");
+    const std::string& memo = request.publicText("memo");
     if (static_cast<int>(characterCount(memo).value_or(0)) > world.tuning<OfficeTuning>().maxMemoLength) {
         throw Refusal{"INVALID_ROSTER_STORAGE_MEMO_LENGTH", {{"memo", memo}}};
     }

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "engine/node/LayerColor.h"
+#include "engine/text/Utf8.h"
+#include "fonts/Coverage.h"
 
 namespace dugout {
 namespace {
@@ -25,15 +27,17 @@ float fieldTop(const std::string& message) {
     return message.empty() ? 4 : Dialog::makeText(message, kWidth, kMessageFontSize, Dialog::kMuted)->getHeight() + 16;
 }
 
-// Leaves out control characters and bytes that are not UTF-8.
+// Leaves out bytes that are not UTF-8 and every character that the game's fonts do not draw, control characters
+// and emoji among them: what is typed is what will show.
 std::vector<std::string> splitCharacters(const std::string& text) {
     const auto continues = [](unsigned char byte) { return std::countl_one(byte) == 1; };
     std::vector<std::string> characters;
     for (auto start = text.begin(); start != text.end();) {
         const auto end = std::find_if_not(start + 1, text.end(), continues);
-        const auto lead = static_cast<unsigned char>(*start);
-        const bool valid = end - start == 1 ? lead >= ' ' && lead <= '~' : end - start == std::countl_one(lead);
-        if (valid) characters.emplace_back(start, end);
+        const std::u32string codes = decodeUtf8(std::string_view(start, end));
+        if (codes.size() == 1 && codes[0] != kReplacementCharacter && fonts::draws(codes[0])) {
+            characters.emplace_back(start, end);
+        }
         start = end;
     }
     return characters;

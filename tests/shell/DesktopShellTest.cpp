@@ -142,7 +142,7 @@ TEST_F(DesktopShellTest, TheTopDialogTakesTouchesAndBackEvenWhileTheGameIsPaused
     EXPECT_EQ(takeHeard(), (Texts{"closed", "closed", "back"}));
 }
 
-TEST_F(DesktopShellTest, TheTextDialogEditsByCharacterWithinItsLimit) {
+TEST_F(DesktopShellTest, TheTextDialogEditsByCharacterWithinItsLimitTakingOnlyWhatShows) {
     shell_->showInputDialog("구단 이름", "이름을 입력하세요", "노을", 6);
     TextDialog* dialog = shell_->textDialog();
     dialog->press(TextDialog::Key::Backspace);
@@ -151,7 +151,8 @@ TEST_F(DesktopShellTest, TheTextDialogEditsByCharacterWithinItsLimit) {
     EXPECT_EQ(dialog->getText(), "노을");
     dialog->insert("을");
     dialog->press(TextDialog::Key::Home);
-    dialog->insert("A\n\xff");
+    // Nor what the fonts do not draw: emoji, marks that turn the writing or have no width.
+    dialog->insert("A\n\xff\U0001F600\u202E\u200B");
     dialog->press(TextDialog::Key::End);
     dialog->insert("야구");
     dialog->setComposition("단원");

@@ -1,5 +1,7 @@
 #include "kiv/node/KivTextField.h"
 
+#include "engine/text/Utf8.h"
+#include "fonts/Coverage.h"
 #include "kiv/util/KivUtils.h"
 
 namespace dugout {
@@ -12,6 +14,34 @@ std::string blankAsEmpty(const std::string& text) {
 
 std::string withoutTrailingSpace(std::string text) {
     return KivUtils::rtrim(text, " \t\n");
+}
+
+// Each character a whole UTF-8 sequence, malformed ones included.
+template <class Visit>
+void forEachCharacter(const std::string& text, Visit visit) {
+    for (size_t start = 0; start < text.size();) {
+        size_t end = start + 1;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        const std::string_view character(text.data() + start, end - start);
+        const std::u32string codes = decodeUtf8(character);
+        visit(character, codes.size() == 1 && codes[0] != kReplacementCharacter && fonts::draws(codes[0]));
+        start = end;
+    }
+}
+
+// What a field takes of a text: only what the game's fonts draw, so that the text shows as it was typed.
+std::string drawable(const std::string& text) {
+    std::string kept;
+    forEachCharacter(text, [&](std::string_view character, bool drawn) {
+        if (drawn) kept += character;
+    });
+    return kept;
+}
+
+bool allDrawable(const std::string& text) {
+    bool all = true;
+    forEachCharacter(text, [&](std::string_view, bool drawn) { all = all && drawn; });
+    return all;
 }
 
 }  // namespace
@@ -35,7 +65,7 @@ void KivTextField::attachWithIMEAndSelfDelegate(const std::string& defaultText) 
 
 void KivTextField::onInputDialogFinished(const std::string& text) {
     edited_ = true;
-    setString(withoutTrailingSpace(text));
+    setString(withoutTrailingSpace(drawable(text)));
 }
 
 Node* KivTextField::getCursor() const {
@@ -75,7 +105,7 @@ bool KivTextField::onTextFieldDetachWithIME(TextFieldTTF*) {
 }
 
 bool KivTextField::onTextFieldInsertText(TextFieldTTF*, const std::string& text) {
-    return KivUtils::strlen(withoutTrailingSpace(text)) > maxLength_;
+    return !allDrawable(text) || KivUtils::strlen(withoutTrailingSpace(text)) > maxLength_;
 }
 
 }  // namespace dugout

@@ -186,7 +186,8 @@ TEST_F(LabelsTest, HangulIsTypedIntoAFieldThroughTheDialog) {
     ASSERT_TRUE(shell.prompt);
     EXPECT_EQ(fmt::format("{} {} {}", shell.prompt->title, shell.prompt->text, shell.prompt->maxLength),
               "팀 이름 기본 6");
-    shell.listeners().textEntered("푸른 곰들  \n");
+    // What the fonts cannot draw is not taken, so that the name shows as it was typed.
+    shell.listeners().textEntered("푸른\U0001F43B 곰\u202E들\uFEFF  \n");
     EXPECT_EQ(field->getText(), "푸른 곰들");
     tapOn(field);
     EXPECT_EQ(shell.prompt->text, "푸른 곰들");
@@ -201,6 +202,8 @@ TEST_F(LabelsTest, AFieldEditedInPlaceLimitsInsertionsAndMovesItsCursor) {
     EXPECT_EQ(field->getText(), "처음");
     field->attachWithIME();
     field->insertText("가나다라");
+    EXPECT_EQ(field->getText(), "");
+    field->insertText("가\U0001F600");
     EXPECT_EQ(field->getText(), "");
     field->insertText("가나다");
     frame();
