@@ -10,6 +10,7 @@
 #include "model/SimpleGameInfo.h"
 #include "model/Team.h"
 #include "model/clan/ClanRecords.h"
+#include "util/Places.h"
 
 namespace dugout {
 namespace {
@@ -62,6 +63,10 @@ const ClanController::State kMain("MAIN", &showMain);
 const ClanController::State kPlaying("PLAYING", &showPlaying);
 const ClanController::State kKeyPlayer("KEY_PLAYER", &showKeyPlayer);
 const ClanController::State kGameResult("GAME_RESULT", &showGameResult);
+
+const PlaceRegister<ClanPlace> kPlace([](const ClanPlace& place) {
+    ClanController::changeView(place.info, place.async, place.showAni);
+});
 
 }  // namespace
 

@@ -42,14 +42,6 @@ const ClanController::State kMatching("MATCHING", &showMatching);
 
 }  // namespace
 
-void putClanValues(NodeContext& ctx, const std::string& prefix, const Clan& clan) {
-    ctx.putStr(prefixedKey(prefix, "clanName"), clan.clanName);
-    ctx.putStr(prefixedKey(prefix, "stadiumName"), clan.stadiumName);
-    ctx.putStr(prefixedKey(prefix, "stadiumImgPath"), clan.stadiumImgPath);
-    ctx.putStr(prefixedKey(prefix, "point"), KivUtils::addCommas(clan.point));
-    ctx.putIntAsStr(prefixedKey(prefix, "rank"), clan.rank);
-}
-
 void enterClanAfterGame(const JSONNode& reply) {
     ClanController::changeView(reply, true, true);
 }

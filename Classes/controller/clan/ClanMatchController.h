@@ -6,11 +6,7 @@
 
 namespace dugout {
 
-struct Clan;
 struct ClanPlayInfo;
-
-// "clanName", "stadiumName", "stadiumImgPath", "point" (with commas) and "rank", each after the prefix: "myClanName".
-void putClanValues(NodeContext& ctx, const std::string& prefix, const Clan& clan);
 
 // The box score's way back from a clan game: the match moves on, to its board or its result.
 void enterClanAfterGame(const JSONNode& reply);

@@ -6,11 +6,13 @@
 #include "scene/MainScene.h"
 #include "scene/UISceneForQOR.h"
 #include "shell/Shell.h"
+#include "util/Places.h"
 
 namespace dugout {
 namespace {
 
 const ControllerRegister<DebugController> kRegister("DebugController");
+const PlaceRegister<DebugPlace> kPlace([](const DebugPlace&) { DebugController::changeView(); });
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/KivUtils.h"
 #include "model/Team.h"
+#include "node/ladder/LadderGroupSlot.h"
 #include "util/GameUtils.h"
 
 namespace dugout {

@@ -5,11 +5,16 @@
 #include "controller/live/LiveLoadingController.h"
 #include "controller/main/MainLayerController.h"
 #include "core/GameContext.h"
-#include "kiv/util/KivUtils.h"
 #include "model/Team.h"
 #include "model/ladder/LadderMainInfo.h"
+#include "util/Places.h"
 
 namespace dugout {
+namespace {
+
+const PlaceRegister<LadderPlace> kPlace([](const LadderPlace& place) { LadderController::changeView(place.reply); });
+
+}  // namespace
 
 void LadderController::changeView(const JSONNode& data) {
     const auto info = std::make_shared<LadderMainInfo>(data);
@@ -42,12 +47,6 @@ bool LadderController::init(NodeContext* ctx) {
     ctx->putStr("endDate", info_->endDateStr);
     useMainBack();
     return true;
-}
-
-void putGroupName(NodeContext& ctx, const std::string& name) {
-    const std::vector<std::string> words = KivUtils::split(name, ' ');
-    if (!words.empty()) ctx.putStr("name1", words[0]);
-    if (words.size() > 1) ctx.putStr("name2", words[1]);
 }
 
 bool LadderController::existJoinableGroup() const {

@@ -6,9 +6,6 @@
 
 namespace dugout {
 
-// A group's name on two lines: "name1" and "name2", its first two words.
-void putGroupName(NodeContext& ctx, const std::string& name);
-
 struct LadderMainInfo;
 
 // The way into the ladder, and the base of its join and main screens.

@@ -23,6 +23,7 @@
 #include "model/live/CompleteAchv.h"
 #include "node/Countdown.h"
 #include "node/PointGraph.h"
+#include "node/ladder/LadderGroupSlot.h"
 #include "popup/CommonRecvRewardPopup.h"
 #include "popup/CompleteAchvPopup.h"
 #include "popup/TutorialPopup.h"

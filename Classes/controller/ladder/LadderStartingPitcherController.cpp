@@ -4,12 +4,17 @@
 #include "model/LadderMatchInfo.h"
 #include "model/Team.h"
 #include "model/TeamRoster.h"
+#include "popup/ladder/LadderMatchingPopup.h"
 #include "util/Clamped.h"
+#include "util/Places.h"
 
 namespace dugout {
 namespace {
 
 const ControllerRegister<LadderStartingPitcherController> kRegister("LadderStartingPitcherController");
+const PlaceRegister<LadderStartingPitcherPlace> kPlace([](const LadderStartingPitcherPlace& place) {
+    LadderStartingPitcherController::changeView(place.info);
+});
 
 void showMatchView(const std::string& view, const std::shared_ptr<LadderMatchInfo>& info) {
     NodeContext ctx;
@@ -51,15 +56,6 @@ void LadderStartingPitcherController::onExit() {
 
 void LadderStartingPitcherController::onFinished() {
     showMatchView(info_->gameType == "FRIEND_LEAGUE" ? "friendLeagueKeyPlayer" : "ladderKeyPlayer", info_);
-}
-
-void putMatchTeams(NodeContext& ctx, const LadderMatchInfo& info) {
-    ctx.putStr("homeTeamName", info.homeTeam->teamName);
-    ctx.putStr("homeBadgeCode", info.homeTeam->badgeCode);
-    ctx.putInt("homePoint", info.homePoint);
-    ctx.putStr("awayTeamName", info.awayTeam->teamName);
-    ctx.putStr("awayBadgeCode", info.awayTeam->badgeCode);
-    ctx.putInt("awayPoint", info.awayPoint);
 }
 
 }  // namespace dugout

@@ -23,7 +23,4 @@ private:
     std::shared_ptr<LadderMatchInfo> info_;
 };
 
-// Both teams' names, badges and points.
-void putMatchTeams(NodeContext& ctx, const LadderMatchInfo& info);
-
 }  // namespace dugout

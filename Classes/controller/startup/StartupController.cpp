@@ -4,8 +4,6 @@
 
 #include "api/ApiServer.h"
 #include "api/VeskBridge.h"
-#include "controller/startup/LoadingStatus.h"
-#include "controller/startup/ResUpdateController.h"
 #include "controller/startup/VeskController.h"
 #include "core/DeckScriptEngine.h"
 #include "core/GameContext.h"
@@ -18,6 +16,8 @@
 #include "kiv/util/Analytics.h"
 #include "kiv/util/KivUtils.h"
 #include "kiv/util/Zvt.h"
+#include "node/startup/LoadingStatus.h"
+#include "node/startup/ResUpdateController.h"
 #include "popup/UnknownErrorPopup.h"
 #include "popup/startup/ResUpdatePopups.h"
 #include "scene/SceneParts.h"

@@ -21,6 +21,7 @@
 #include "node/StatusBar.h"
 #include "popup/player/PlayerFilterPopup.h"
 #include "util/ListUtils.h"
+#include "util/Places.h"
 #include "util/PlayerUtils.h"
 
 namespace dugout {
@@ -35,6 +36,9 @@ constexpr int kEmptyTag = 20407;
 constexpr int kSecondsPerHour = 3600;
 
 const ControllerRegister<TrainingListController> kRegister("TrainingListController");
+const PlaceRegister<TrainingListPlace> kPlace([](const TrainingListPlace& place) {
+    TrainingListController::changeView(place.info, place.option, place.slotNo, place.playerId);
+});
 
 const char* categoryOf(const Player& player) {
     return player.isFielder() ? "f" : "p";

@@ -8,6 +8,7 @@
 #include "model/training/InstructInfo.h"
 #include "node/training/TrainingSlot.h"
 #include "util/ListUtils.h"
+#include "util/Places.h"
 
 namespace dugout {
 namespace {
@@ -15,6 +16,9 @@ namespace {
 constexpr int kListTag = 20394;
 
 const ControllerRegister<TrainingMainController> kRegister("TrainingMainController");
+const PlaceRegister<TrainingMainPlace> kPlace([](const TrainingMainPlace& place) {
+    TrainingMainController::changeView(place.info, place.async, place.option);
+});
 
 }  // namespace
 

@@ -1,12 +1,18 @@
 #include "node/ladder/LadderGroupSlot.h"
 
-#include "controller/ladder/LadderController.h"
 #include "kiv/layer/TouchPriority.h"
 #include "kiv/ui/NodeContext.h"
+#include "kiv/util/KivUtils.h"
 #include "model/ladder/LadderMainInfo.h"
 #include "popup/ladder/LadderRewardInfoPopup.h"
 
 namespace dugout {
+
+void putGroupName(NodeContext& ctx, const std::string& name) {
+    const std::vector<std::string> words = KivUtils::split(name, ' ');
+    if (!words.empty()) ctx.putStr("name1", words[0]);
+    if (words.size() > 1) ctx.putStr("name2", words[1]);
+}
 namespace {}  // namespace
 
 bool LadderGroupSlot::init(const LadderGroup& group) {

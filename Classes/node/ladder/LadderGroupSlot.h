@@ -6,7 +6,11 @@
 
 namespace dugout {
 
+class NodeContext;
 struct LadderGroup;
+
+// A group's name on two lines: "name1" and "name2", its first two words.
+void putGroupName(NodeContext& ctx, const std::string& name);
 
 // A group of the season on the join screen: open, locked, or for newcomers. Its reward button opens the prize table.
 class LadderGroupSlot : public SelectableSlot {

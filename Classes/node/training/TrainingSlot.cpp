@@ -1,8 +1,6 @@
 #include "node/training/TrainingSlot.h"
 
 #include "api/GameApi.h"
-#include "controller/training/TrainingListController.h"
-#include "controller/training/TrainingMainController.h"
 #include "core/GameContext.h"
 #include "kiv/popup/Popup.h"
 #include "kiv/popup/UIAlertPopup.h"
@@ -15,6 +13,7 @@
 #include "model/training/InstructInfo.h"
 #include "node/WidgetSupport.h"
 #include "popup/training/TrainingResultPopup.h"
+#include "util/Places.h"
 
 namespace dugout {
 namespace {
@@ -95,7 +94,7 @@ void TrainingSlot::updatePrice() {
 }
 
 void TrainingSlot::onSelectBtnClick() {
-    TrainingListController::changeView(info_, option_, slot_->slotNo, 0);
+    openPlace(TrainingListPlace{info_, option_, slot_->slotNo, 0});
 }
 
 void TrainingSlot::onExtendBtnClick() {
@@ -139,7 +138,7 @@ void TrainingSlot::processExtend(const JSONNode& data) {
     auto team = std::make_shared<Team>(data["team"]);
     auto info = std::make_shared<InstructInfo>(data["info"]);
     GameContext::getInstance()->setTeam(std::move(team));
-    TrainingMainController::changeView(info, false, option_);
+    openPlace(TrainingMainPlace{info, false, option_});
 }
 
 bool TrainingSlot::processError(const std::string& resultCode, const JSONNode&) {

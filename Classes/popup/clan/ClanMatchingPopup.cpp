@@ -3,14 +3,25 @@
 #include <algorithm>
 
 #include "api/GameApi.h"
-#include "controller/clan/ClanMatchController.h"
 #include "core/GameContext.h"
 #include "kiv/popup/UIAlertPopup.h"
+#include "kiv/util/KivUtils.h"
+#include "model/Parsing.h"
 #include "model/Team.h"
 #include "model/clan/ClanPlayInfo.h"
+#include "model/clan/ClanRecords.h"
 #include "node/Poller.h"
+#include "util/Places.h"
 
 namespace dugout {
+
+void putClanValues(NodeContext& ctx, const std::string& prefix, const Clan& clan) {
+    ctx.putStr(prefixedKey(prefix, "clanName"), clan.clanName);
+    ctx.putStr(prefixedKey(prefix, "stadiumName"), clan.stadiumName);
+    ctx.putStr(prefixedKey(prefix, "stadiumImgPath"), clan.stadiumImgPath);
+    ctx.putStr(prefixedKey(prefix, "point"), KivUtils::addCommas(clan.point));
+    ctx.putIntAsStr(prefixedKey(prefix, "rank"), clan.rank);
+}
 namespace {
 
 // Asking again at once, as a missing delay would have it, only keeps the server busy.
@@ -71,7 +82,7 @@ bool ClanMatchedPopup::init(std::shared_ptr<ClanPlayInfo> info) {
 }
 
 void ClanMatchedPopup::onFinished() {
-    ClanController::changeView(info_, false, true);
+    openPlace(ClanPlace{info_, false, true});
     hide();
 }
 

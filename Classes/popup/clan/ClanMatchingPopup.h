@@ -8,7 +8,11 @@
 namespace dugout {
 
 class Poller;
+struct Clan;
 struct ClanPlayInfo;
+
+// "clanName", "stadiumName", "stadiumImgPath", "point" (with commas) and "rank", each after the prefix: "myClanName".
+void putClanValues(NodeContext& ctx, const std::string& prefix, const Clan& clan);
 
 // While the server looks for an opponent clan: asks again every `checkDelay` seconds.
 class ClanMatchingPopup : public Popup, public ApiCallbackProtocol {

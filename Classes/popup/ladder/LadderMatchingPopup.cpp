@@ -1,15 +1,23 @@
 #include "popup/ladder/LadderMatchingPopup.h"
 
 #include "api/GameApi.h"
-#include "controller/ladder/LadderController.h"
-#include "controller/ladder/LadderStartingPitcherController.h"
 #include "core/GameContext.h"
 #include "kiv/util/KivUtils.h"
 #include "model/LadderMatchInfo.h"
 #include "model/Team.h"
 #include "node/Poller.h"
+#include "util/Places.h"
 
 namespace dugout {
+
+void putMatchTeams(NodeContext& ctx, const LadderMatchInfo& info) {
+    ctx.putStr("homeTeamName", info.homeTeam->teamName);
+    ctx.putStr("homeBadgeCode", info.homeTeam->badgeCode);
+    ctx.putInt("homePoint", info.homePoint);
+    ctx.putStr("awayTeamName", info.awayTeam->teamName);
+    ctx.putStr("awayBadgeCode", info.awayTeam->badgeCode);
+    ctx.putInt("awayPoint", info.awayPoint);
+}
 
 bool LadderMatchingPopup::init(int point, int checkDelay) {
     if (!Popup::init(true, 0, 0)) return false;
@@ -38,7 +46,7 @@ void LadderMatchingPopup::process(const JSONNode& reply) {
     poller_->stop();
     if (state == "NOT_MATCHED") {
         GameContext::getInstance()->updateTeam(std::make_shared<Team>(reply["team"]), false);
-        LadderController::changeView(reply["info"]);
+        openPlace(LadderPlace{reply["info"]});
     } else if (state == "TACTIC") {
         const auto info = std::make_shared<LadderMatchInfo>(reply);
         hide();
@@ -65,7 +73,7 @@ bool LadderMatchedPopup::init(std::shared_ptr<LadderMatchInfo> info) {
 }
 
 void LadderMatchedPopup::onFinished() {
-    LadderStartingPitcherController::changeView(info_);
+    openPlace(LadderStartingPitcherPlace{info_});
     hide();
 }
 

@@ -10,6 +10,9 @@ namespace dugout {
 class Poller;
 struct LadderMatchInfo;
 
+// Both teams' names, badges and points.
+void putMatchTeams(NodeContext& ctx, const LadderMatchInfo& info);
+
 // While the server looks for an opponent: asks for the result every `checkDelay` seconds.
 class LadderMatchingPopup : public Popup, public ApiCallbackProtocol {
 public:

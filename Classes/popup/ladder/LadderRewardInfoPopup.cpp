@@ -1,9 +1,9 @@
 #include "popup/ladder/LadderRewardInfoPopup.h"
 
-#include "controller/ladder/LadderController.h"
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/KivUtils.h"
 #include "model/ladder/LadderMainInfo.h"
+#include "node/ladder/LadderGroupSlot.h"
 #include "util/ListUtils.h"
 
 namespace dugout {

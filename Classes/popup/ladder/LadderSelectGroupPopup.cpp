@@ -1,7 +1,7 @@
 #include "popup/ladder/LadderSelectGroupPopup.h"
 
-#include "controller/ladder/LadderController.h"
 #include "kiv/ui/NodeContext.h"
+#include "node/ladder/LadderGroupSlot.h"
 #include "util/ListUtils.h"
 
 namespace dugout {

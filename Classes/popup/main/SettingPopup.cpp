@@ -1,6 +1,5 @@
 #include "popup/main/SettingPopup.h"
 
-#include "controller/debug/DebugController.h"
 #include "core/GameContext.h"
 #include "kiv/storage/KivUserDefault.h"
 #include "kiv/util/KivUtils.h"
@@ -8,6 +7,7 @@
 #include "kiv/util/VibrationPlayerUtils.h"
 #include "kiv/util/Zvt.h"
 #include "util/LocalPushManager.h"
+#include "util/Places.h"
 
 namespace dugout {
 namespace {
@@ -81,7 +81,7 @@ bool SettingPopup::init() {
     // The layout shows its button only when the server allows debugging.
     ctx.putHandler("debugBtnHandler", MenuHandler([](Node*) {
                        Popup::hideAll();
-                       DebugController::changeView();
+                       openPlace(DebugPlace{});
                    }));
     applyLayout("settingPopup", &ctx);
     return true;

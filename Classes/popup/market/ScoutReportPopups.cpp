@@ -1,6 +1,5 @@
 #include "popup/market/ScoutReportPopups.h"
 
-#include "controller/market/ScoutingReportController.h"
 #include "kiv/msg/MsgManager.h"
 #include "kiv/node/ToggleButton.h"
 #include "kiv/ui/UIManager.h"
@@ -9,6 +8,7 @@
 #include "node/market/ScoutingReportSlot.h"
 #include "util/LayoutUtils.h"
 #include "util/ListUtils.h"
+#include "util/Places.h"
 
 namespace dugout {
 namespace {
@@ -194,7 +194,7 @@ void ScoutReportOptionPopupV2::onOkBtnClick() {
     report_->save();
     const auto report = report_;
     hide();
-    ScoutingReportController::showReport(report);
+    openPlace(ScoutingReportPlace{report});
 }
 
 }  // namespace dugout

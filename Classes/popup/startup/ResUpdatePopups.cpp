@@ -1,9 +1,9 @@
 #include "popup/startup/ResUpdatePopups.h"
 
-#include "controller/startup/LoadingStatus.h"
-#include "controller/startup/ResUpdateController.h"
 #include "core/ResUpdateList.h"
 #include "kiv/util/KivUtils.h"
+#include "node/startup/LoadingStatus.h"
+#include "node/startup/ResUpdateController.h"
 
 namespace dugout {
 

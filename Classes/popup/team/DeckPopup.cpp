@@ -4,12 +4,12 @@
 #include <tuple>
 
 #include "api/GameApi.h"
-#include "controller/team/TeamRosterController.h"
 #include "core/DeckScriptEngine.h"
 #include "core/GameContext.h"
 #include "model/TeamRoster.h"
 #include "node/SelectableSlot.h"
 #include "util/ListUtils.h"
+#include "util/Places.h"
 
 namespace dugout {
 namespace {
@@ -115,7 +115,7 @@ void DeckPopup::onOkClick() {
 }
 
 void DeckPopup::process(const JSONNode& data) {
-    TeamRosterController::changeView(data, category_);
+    openPlace(RosterReplyPlace{data, category_});
     hide();
 }
 

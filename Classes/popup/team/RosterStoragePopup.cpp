@@ -1,7 +1,6 @@
 #include "popup/team/RosterStoragePopup.h"
 
 #include "api/GameApi.h"
-#include "controller/team/TeamRosterController.h"
 #include "core/DeckScriptEngine.h"
 #include "core/GameContext.h"
 #include "engine/input/MenuItem.h"
@@ -12,6 +11,7 @@
 #include "node/SelectableSlot.h"
 #include "popup/PopupParts.h"
 #include "util/ListUtils.h"
+#include "util/Places.h"
 
 namespace dugout {
 namespace {
@@ -174,7 +174,7 @@ void RosterStoragePopup::onLoadClick() {
 }
 
 void RosterStoragePopup::processLoad(const JSONNode& data) {
-    TeamRosterController::changeView(data["roster"], category_);
+    openPlace(RosterReplyPlace{data["roster"], category_});
     hide();
     UIAlertPopup::popup("loadRosterStorageResultPopup");
 }

@@ -1,12 +1,11 @@
 #include "popup/training/TrainingResultPopup.h"
 
 #include "api/GameApi.h"
-#include "controller/training/TrainingListController.h"
-#include "controller/training/TrainingMainController.h"
 #include "core/GameContext.h"
 #include "model/TeamRoster.h"
 #include "model/training/InstructInfo.h"
 #include "node/StatusBar.h"
+#include "util/Places.h"
 
 namespace dugout {
 
@@ -77,9 +76,9 @@ void TrainingResultPopup::processInstructInfo(const JSONNode& data) {
     GameContext::getInstance()->setRoster(info->roster);
     StatusBar::refreshShared();
     if (continueTraining) {
-        TrainingListController::changeView(info, option, result->slotNo, result->newPlayer->playerId);
+        openPlace(TrainingListPlace{info, option, result->slotNo, result->newPlayer->playerId});
     } else {
-        TrainingMainController::changeView(info, false, option);
+        openPlace(TrainingMainPlace{info, false, option});
     }
 }
 

@@ -1,4 +1,4 @@
-#include "controller/startup/LoadingStatus.h"
+#include "node/startup/LoadingStatus.h"
 
 #include <algorithm>
 

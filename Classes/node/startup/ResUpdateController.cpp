@@ -1,4 +1,4 @@
-#include "controller/startup/ResUpdateController.h"
+#include "node/startup/ResUpdateController.h"
 
 #include "api/GameApi.h"
 #include "core/ResPack.h"
