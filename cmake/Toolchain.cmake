@@ -18,6 +18,12 @@ if(DUGOUT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(DUGOUT_TSAN)
+  # It optimises too, so GCC makes the same false reports as in a release build.
+  add_compile_options(-fsanitize=thread -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds
+                      -Wno-maybe-uninitialized)
+  add_link_options(-fsanitize=thread)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
