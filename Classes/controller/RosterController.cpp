@@ -4,11 +4,11 @@
 #include "core/DeckScriptEngine.h"
 #include "core/GameContext.h"
 #include "kiv/ui/UIManager.h"
+#include "model/Clamped.h"
 #include "model/Team.h"
 #include "model/TeamRoster.h"
 #include "node/CardMode.h"
 #include "node/StatGraph.h"
-#include "util/Clamped.h"
 #include "util/RosterSlots.h"
 
 namespace dugout {

@@ -11,7 +11,6 @@
 #include "kiv/util/AssertionBox.h"
 #include "kiv/util/KivUtils.h"
 #include "model/PlayerTypes.h"
-#include "popup/CommonPopup.h"
 
 namespace dugout {
 namespace {
@@ -247,7 +246,7 @@ void CommonScriptEngine::showLuaErrorMsg() {
 
 void CommonScriptEngine::showErrorMsg(const std::string& text) {
     Diagnostics::report("script error: " + text);
-    CommonPopup::create(KivUtils::makeMultiLine(text, kErrorLineWidth));
+    if (errorPopup) errorPopup(KivUtils::makeMultiLine(text, kErrorLineWidth));
 }
 
 }  // namespace dugout

@@ -17,6 +17,9 @@ namespace dugout {
 // the base, string, table and math libraries only, and no way to load code. An error shows a popup; the game goes on.
 class CommonScriptEngine : public MsgListenerProtocol {
 public:
+    // Shows a script's error to the player; the popups install it.
+    static inline void (*errorPopup)(const std::string& text) = nullptr;
+
     CommonScriptEngine();
 
     // Adds the names to the engine's files, and runs all of its files as one chunk.

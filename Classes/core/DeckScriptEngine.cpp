@@ -5,6 +5,11 @@
 namespace dugout {
 namespace {
 
+// The rosters compute the deck's bonus through this.
+const bool kRosterDeckStat = (
+    TeamRoster::applyDeckStat = [](TeamRoster& roster) { DeckScriptEngine::sharedEngine()->applyDeckStat(roster); },
+    true);
+
 ScriptValue textOrNil(const std::string& text) {
     return text.empty() ? ScriptValue() : text;
 }

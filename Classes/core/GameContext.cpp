@@ -8,6 +8,13 @@
 #include "model/Team.h"
 
 namespace dugout {
+namespace {
+
+// The records read the server's clock through this.
+const bool kTeamClock = (
+    Team::serverTime = [] { return GameContext::getInstance()->getTime(); }, true);
+
+}  // namespace
 
 GameContext* GameContext::getInstance() {
     static auto* instance = new GameContext;

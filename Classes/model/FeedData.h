@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "util/Clamped.h"
+#include "model/Clamped.h"
 
 namespace dugout {
 

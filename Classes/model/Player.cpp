@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/GameConstant.h"
 #include "kiv/util/KivUtils.h"
+#include "model/GameConstant.h"
 #include "model/Parsing.h"
 
 namespace dugout {

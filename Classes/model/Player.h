@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "model/Clamped.h"
 #include "model/PlayerTypes.h"
 #include "model/Stats.h"
-#include "util/Clamped.h"
 
 namespace dugout {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "util/Clamped.h"
+#include "model/Clamped.h"
 
 namespace dugout {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "model/Clamped.h"
 #include "model/Parsing.h"
-#include "util/Clamped.h"
 
 namespace dugout {
 namespace {

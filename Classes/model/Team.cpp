@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "core/GameConstant.h"
-#include "core/GameContext.h"
 #include "engine/file/JSONNode.h"
+#include "model/GameConstant.h"
 
 namespace dugout {
 
@@ -31,7 +30,7 @@ Team::Team(const JSONNode& node)
 
 void Team::useTicket(int count) {
     ticket.value = std::max(ticket.value - count, 0);
-    if (ticket.value < ticket.max && ticket.refillTime == 0) ticket.refillTime = GameContext::getInstance()->getTime();
+    if (ticket.value < ticket.max && ticket.refillTime == 0) ticket.refillTime = serverTime ? serverTime() : 0;
 }
 
 SimpleTeam::SimpleTeam(const JSONNode& node)

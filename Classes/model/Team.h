@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/Refillable.h"
@@ -14,6 +15,8 @@ struct Team {
 
     // Spends tickets ahead of the server's word, and starts their timer.
     void useTicket(int count);
+    // The server's clock in milliseconds since the epoch, which the game's context installs.
+    static inline int64_t (*serverTime)() = nullptr;
 
     int teamId = 0;
     std::string teamName;

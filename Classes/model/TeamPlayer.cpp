@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "AppContext.h"
-#include "core/GameConstant.h"
 #include "engine/file/JSONNode.h"
-#include "util/Clamped.h"
+#include "model/Clamped.h"
+#include "model/GameConstant.h"
 
 namespace dugout {
 

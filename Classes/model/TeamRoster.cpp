@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/DeckScriptEngine.h"
-#include "core/GameConstant.h"
+#include "model/GameConstant.h"
 #include "model/Parsing.h"
 #include "model/PlayerRecord.h"
 
@@ -123,7 +122,7 @@ void TeamRoster::setItemBufStats(const Stats& stats) {
 
 void TeamRoster::setDeckStatToFirstPlayers() {
     for (const auto& player : getFirstPlayers()) player->deckBufStat = 0;
-    DeckScriptEngine::sharedEngine()->applyDeckStat(*this);
+    if (applyDeckStat) applyDeckStat(*this);
 }
 
 bool TeamRoster::checkRosterPosition(int starterId, int candidateId) const {

@@ -37,6 +37,8 @@ public:
     void setItemBufStats(const Stats& stats);
     // Recomputes who gets the bonus of `deck`.
     void setDeckStatToFirstPlayers();
+    // The rule that gives the first team the deck's bonus, a script that the deck engine installs.
+    static inline void (*applyDeckStat)(TeamRoster& roster) = nullptr;
 
     // Whether the candidate can field the starter's position.
     bool checkRosterPosition(int starterId, int candidateId) const;

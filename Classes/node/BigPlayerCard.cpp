@@ -5,9 +5,9 @@
 #include "kiv/node/WidgetAttributes.h"
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/KivUtils.h"
+#include "model/Clamped.h"
 #include "model/Player.h"
 #include "node/CardTurn.h"
-#include "util/Clamped.h"
 #include "util/PlayerUtils.h"
 
 namespace dugout {

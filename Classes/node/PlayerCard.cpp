@@ -1,8 +1,8 @@
 #include "node/PlayerCard.h"
 
-#include "core/GameConstant.h"
 #include "kiv/ui/NodeContext.h"
 #include "kiv/util/KivUtils.h"
+#include "model/GameConstant.h"
 #include "model/Player.h"
 #include "util/PlayerUtils.h"
 

@@ -1,6 +1,14 @@
 #include "popup/CommonPopup.h"
 
+#include "core/CommonScriptEngine.h"
+
 namespace dugout {
+namespace {
+
+const bool kScriptErrors = (
+    CommonScriptEngine::errorPopup = [](const std::string& text) { CommonPopup::create(text); }, true);
+
+}  // namespace
 
 bool CommonPopup::init(const std::string& msg) {
     if (!Popup::init(true)) return false;

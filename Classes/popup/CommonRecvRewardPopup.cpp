@@ -4,12 +4,12 @@
 #include "kiv/popup/UIPopup.h"
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/KivUtils.h"
+#include "model/Clamped.h"
 #include "model/Reward.h"
 #include "model/Team.h"
 #include "node/StatusBar.h"
 #include "popup/PlayerGetPopup.h"
 #include "popup/PopupParts.h"
-#include "util/Clamped.h"
 #include "util/ListUtils.h"
 
 namespace dugout {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "api/GameApi.h"
-#include "core/GameConstant.h"
 #include "core/GameContext.h"
 #include "kiv/node/ToggleButton.h"
 #include "kiv/util/KivUtils.h"
+#include "model/GameConstant.h"
 #include "model/Reward.h"
 #include "model/Team.h"
 #include "model/TeamPlayer.h"

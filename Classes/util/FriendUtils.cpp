@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "core/GameConstant.h"
 #include "engine/file/JSONNode.h"
 #include "kiv/layer/TouchPriority.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/ui/NodeContext.h"
+#include "model/GameConstant.h"
 #include "model/friend/FriendTeam.h"
 
 namespace dugout::FriendUtils {

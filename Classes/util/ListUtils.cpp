@@ -12,8 +12,6 @@
 namespace dugout {
 namespace {
 
-constexpr Vec2 kNoPosition{-1, -1};
-
 template <class Container>
 bool refill(Node* node, const NodeList& rows) {
     auto* container = dynamic_cast<Container*>(node);
@@ -22,13 +20,6 @@ bool refill(Node* node, const NodeList& rows) {
     container->addNodes(rows);
     container->refresh();
     return true;
-}
-
-ClippingScrollNode* scrollViewOf(Node* node) {
-    for (; node; node = node->getParent()) {
-        if (auto* view = dynamic_cast<ClippingScrollNode*>(node)) return view;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -61,28 +52,6 @@ Node* fillContainer(Node* container, const std::string& definition, NodeContext*
     Node* content = UIManager::sharedManager()->getNode(definition, ctx, container);
     container->addChild(content);
     return content;
-}
-
-ScrollPosition::ScrollPosition(Node* list) {
-    const ClippingScrollNode* view = scrollViewOf(list);
-    if (view && view->getScrollChild()) position_ = view->getScrollChild()->getPosition();
-}
-
-ScrollPosition::ScrollPosition(const NodeContext& ctx) {
-    const Vec2 position{ctx.getFloat("scrollPosX", kNoPosition.x), ctx.getFloat("scrollPosY", kNoPosition.y)};
-    if (position != kNoPosition) position_ = position;
-}
-
-void ScrollPosition::putInto(NodeContext& ctx) const {
-    ctx.putFloat("scrollPosX", position_.value_or(kNoPosition).x);
-    ctx.putFloat("scrollPosY", position_.value_or(kNoPosition).y);
-}
-
-void ScrollPosition::restore(Node* list) {
-    const auto position = std::exchange(position_, std::nullopt);
-    ClippingScrollNode* view = scrollViewOf(list);
-    // Content that fits has no bar and nowhere to go.
-    if (position && view && view->getScrollBar()) view->setScrollChildPos(*position, true);
 }
 
 }  // namespace dugout

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <type_traits>
 
 #include "engine/scene/Node.h"
+#include "kiv/node/ScrollPosition.h"
 
 namespace dugout {
 
@@ -40,23 +40,5 @@ void fillList(Node* list, const Records& records, MakeRow makeRow) {
 
 // Replaces the children of a container with a build of the definition, and returns that. Null does nothing.
 Node* fillContainer(Node* container, const std::string& definition, NodeContext* ctx = nullptr);
-
-// Where a list was scrolled to, carried from one view to the next. `list` is a scroll view or a node inside one.
-class ScrollPosition {
-public:
-    // None.
-    ScrollPosition() = default;
-    explicit ScrollPosition(Node* list);
-    // From the keys "scrollPosX" and "scrollPosY".
-    explicit ScrollPosition(const NodeContext& ctx);
-
-    void putInto(NodeContext& ctx) const;
-    // Scrolls the list there, within its range, and forgets the position. Call it after the list is filled.
-    void restore(Node* list);
-    explicit operator bool() const { return position_.has_value(); }
-
-private:
-    std::optional<Vec2> position_;
-};
 
 }  // namespace dugout

@@ -1,9 +1,9 @@
 #include "util/LocalPushManager.h"
 
-#include "core/GameConstant.h"
 #include "core/GameContext.h"
 #include "kiv/storage/KivUserDefault.h"
 #include "kiv/util/Zvt.h"
+#include "model/GameConstant.h"
 #include "model/Team.h"
 #include "model/market/ScoutingReport.h"
 

@@ -9,6 +9,7 @@
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/popup/UIConfirmPopup.h"
 #include "kiv/util/KivUtils.h"
+#include "model/Clamped.h"
 #include "model/Reward.h"
 #include "model/Team.h"
 #include "model/TeamRoster.h"
@@ -16,7 +17,6 @@
 #include "model/clan/ClanMission.h"
 #include "model/clan/ClanRecords.h"
 #include "popup/CommonRecvRewardPopup.h"
-#include "util/Clamped.h"
 
 namespace dugout {
 namespace {

@@ -8,9 +8,9 @@
 #include "kiv/popup/UIConfirmPopup.h"
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/KivUtils.h"
+#include "model/Clamped.h"
 #include "model/Team.h"
 #include "model/friendleague/FriendLeague.h"
-#include "util/Clamped.h"
 #include "util/ListUtils.h"
 
 namespace dugout {

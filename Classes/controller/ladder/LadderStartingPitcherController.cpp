@@ -1,11 +1,11 @@
 #include "controller/ladder/LadderStartingPitcherController.h"
 
 #include "kiv/popup/Popup.h"
+#include "model/Clamped.h"
 #include "model/LadderMatchInfo.h"
 #include "model/Team.h"
 #include "model/TeamRoster.h"
 #include "popup/ladder/LadderMatchingPopup.h"
-#include "util/Clamped.h"
 #include "util/Places.h"
 
 namespace dugout {

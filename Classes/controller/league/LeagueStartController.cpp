@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
 #include "controller/league/LeagueWaitController.h"
-#include "core/GameConstant.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/ui/UIManager.h"
+#include "model/GameConstant.h"
 #include "model/league/LeagueInfo.h"
 #include "util/ListUtils.h"
 

@@ -2,9 +2,9 @@
 
 #include "AppContext.h"
 #include "api/ApiServer.h"
-#include "core/GameConstant.h"
 #include "core/GameContext.h"
 #include "kiv/util/Analytics.h"
+#include "model/GameConstant.h"
 #include "model/MainInfo.h"
 #include "model/Reward.h"
 #include "model/Team.h"

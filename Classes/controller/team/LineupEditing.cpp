@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "api/GameApi.h"
-#include "core/GameConstant.h"
 #include "core/GameContext.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/util/KivUtils.h"
+#include "model/GameConstant.h"
 #include "model/TeamRoster.h"
 #include "node/ExitGuard.h"
 #include "node/StatusBar.h"

@@ -4,6 +4,7 @@
 #include "controller/tournament/TournamentPopups.h"
 #include "kiv/popup/UIAlertPopup.h"
 #include "kiv/util/KivUtils.h"
+#include "model/Clamped.h"
 #include "model/Reward.h"
 #include "model/Team.h"
 #include "model/TeamRoster.h"
@@ -13,7 +14,6 @@
 #include "popup/CommonRecvRewardPopup.h"
 #include "popup/CompleteAchvPopup.h"
 #include "popup/YearSelectPopup.h"
-#include "util/Clamped.h"
 
 namespace dugout {
 namespace {

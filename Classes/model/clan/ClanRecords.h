@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "model/Clamped.h"
 #include "model/friend/FriendTeam.h"
-#include "util/Clamped.h"
 
 // What the clan screens are built from. Each record is read from a node of a reply.
 namespace dugout {

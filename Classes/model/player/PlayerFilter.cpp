@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GameConstant.h"
+#include "model/GameConstant.h"
 #include "model/Player.h"
 
 namespace dugout {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "kiv/node/ScrollPosition.h"
 #include "model/TeamPlayer.h"
 #include "model/player/PlayerFilter.h"
 #include "model/player/SeasonRecords.h"
-#include "util/ListUtils.h"
 
 namespace dugout {
 

@@ -4,8 +4,8 @@
 
 #include "kiv/ui/NodeContext.h"
 #include "kiv/ui/UIManager.h"
+#include "model/Clamped.h"
 #include "model/league/League.h"
-#include "util/Clamped.h"
 #include "util/GameUtils.h"
 
 namespace dugout {

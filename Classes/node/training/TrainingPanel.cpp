@@ -2,17 +2,17 @@
 
 #include <fmt/format.h>
 
-#include "core/GameConstant.h"
 #include "engine/input/MenuItem.h"
 #include "engine/scene/Protocols.h"
 #include "kiv/layer/GridLayer.h"
 #include "kiv/node/WidthRatioProtocol.h"
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/NodeUtils.h"
+#include "model/Clamped.h"
+#include "model/GameConstant.h"
 #include "model/TeamPlayer.h"
 #include "node/WidgetSupport.h"
 #include "popup/TutorialPopup.h"
-#include "util/Clamped.h"
 
 namespace dugout {
 namespace {

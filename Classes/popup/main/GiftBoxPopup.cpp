@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "api/GameApi.h"
-#include "core/GameConstant.h"
 #include "core/GameContext.h"
 #include "engine/input/MenuItem.h"
 #include "kiv/ui/UIManager.h"
 #include "kiv/util/KivUtils.h"
+#include "model/GameConstant.h"
 #include "model/Reward.h"
 #include "model/Team.h"
 #include "model/TeamRoster.h"

@@ -1,9 +1,9 @@
 #include "popup/team/NamePopups.h"
 
 #include "api/GameApi.h"
-#include "core/GameConstant.h"
 #include "kiv/msg/MsgManager.h"
 #include "kiv/util/KivUtils.h"
+#include "model/GameConstant.h"
 #include "model/Item.h"
 #include "model/Team.h"
 #include "popup/PopupParts.h"

@@ -1,8 +1,8 @@
 #include "popup/training/UpgradeByInstructorPopup.h"
 
 #include "api/GameApi.h"
-#include "core/GameConstant.h"
 #include "kiv/msg/MsgManager.h"
+#include "model/GameConstant.h"
 #include "model/TeamPlayer.h"
 #include "model/training/GrowthPrices.h"
 #include "node/StatusBar.h"

@@ -1,5 +1,5 @@
-#include "core/GameConstant.h"
 #include "engine/file/JSONNode.h"
+#include "model/GameConstant.h"
 #include "model/Player.h"
 #include "model/player/PlayerFilter.h"
 #include "popup/player/PlayerFilterPopup.h"

@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "core/GameConstant.h"
 #include "engine/file/JSONNode.h"
 #include "kiv/util/KivUtils.h"
+#include "model/GameConstant.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/shell/MemoryShell.h"
 

@@ -1,4 +1,4 @@
-#include "core/GameConstant.h"
+#include "model/GameConstant.h"
 
 #include <functional>
 #include <vector>
