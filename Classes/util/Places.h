@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "engine/base/Callback.h"
+#include "engine/base/Diagnostics.h"
 #include "model/PlayerTypes.h"
 
 namespace dugout {
@@ -124,9 +126,11 @@ bool hasPlace() {
     return places::opener<Place>() != nullptr;
 }
 
+// A place that nobody registered is reported and opens nothing.
 template <class Place>
 void openPlace(const Place& place) {
-    if (PlaceOpener<Place> opener = places::opener<Place>()) opener(place);
+    if (PlaceOpener<Place> opener = places::opener<Place>()) return opener(place);
+    Diagnostics::report(std::string("no screen registered for ") + typeid(Place).name());
 }
 
 }  // namespace dugout
