@@ -55,9 +55,11 @@ void Countdown::update(float dt) {
     }
 }
 
+// The last second, which shows as 0, and the moment the time is up are told apart.
 void Countdown::tick() {
     const int64_t remaining = remainingMs();
-    if (std::exchange(shownSeconds_, remaining / 1000) != remaining / 1000) tick_(remaining);
+    const int64_t step = remaining / 1000 + (remaining > 0 ? 1 : 0);
+    if (std::exchange(shownStep_, step) != step) tick_(remaining);
 }
 
 }  // namespace dugout

@@ -14,7 +14,8 @@ public:
     // The time left, never below 0.
     using Tick = Callback<void(int64_t remainingMs)>;
 
-    // `tick` is called on entering and whenever the whole seconds change. `reload` is called once the time is up, no
+    // `tick` is called on entering, whenever the whole seconds change, and once the time is up, with 0. `reload` is
+    // called once the time is up, no
     // popup is open and nothing is under way, and again after a pause for as long as the owner stays: a reload that
     // fails is not lost, and one that brings the same past deadline comes at most once a second.
     static Countdown* attach(Node* owner, int64_t endMs, Tick tick, CallFunc reload = {});
@@ -33,7 +34,7 @@ private:
     int64_t endMs_;
     Tick tick_;
     CallFunc reload_;
-    int64_t shownSeconds_ = -1;
+    int64_t shownStep_ = -1;
     // How long things must have been quiet before the next reload, and for how long they have been.
     float pause_;
     float quiet_ = 0;

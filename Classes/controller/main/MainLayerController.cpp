@@ -218,19 +218,8 @@ void MainLayerController::putScoutingCountdown(NodeContext& ctx, int64_t refresh
 }
 
 void MainLayerController::showScoutingTime(int64_t remainingMs) {
-    if (remainingMs <= 0) return showScoutingRefreshed();
-    setText(kSrRemainTimeLabelTag, countdownText(remainingMs));
-    // The countdown ticks as the whole seconds change; its last second, "00 : 00", lasts until no time is left.
-    if (remainingMs < 1000) {
-        schedule("scoutingRefreshed", 0, [this](float) {
-            if (!scoutingCountdown_ || scoutingCountdown_->remainingMs() <= 0) showScoutingRefreshed();
-        });
-    }
-}
-
-void MainLayerController::showScoutingRefreshed() {
-    unschedule("scoutingRefreshed");
-    if (scoutingCountdown_) scoutingCountdown_->stop();
+    if (remainingMs > 0) return setText(kSrRemainTimeLabelTag, countdownText(remainingMs));
+    scoutingCountdown_->stop();
     fillContainer(findNode(kSrRemainTimeContainerTag), "main_srRefreshTime");
 }
 

@@ -31,7 +31,6 @@ private:
     void bindRequest(const std::string& btnId, Request request, Entry entry);
     void putScoutingCountdown(NodeContext& ctx, int64_t refreshTime);
     void showScoutingTime(int64_t remainingMs);
-    void showScoutingRefreshed();
 
     // The batter on the left, or else the team's card.
     void showModel(bool shown);

@@ -64,11 +64,10 @@ void ItemCard::setContext(NodeContext& ctx) const {
     ctx.putStr("bonusAmount", KivUtils::addCommas(item_.bonusAmount));
 }
 
+// The card is built again without its bonus once the time is up.
 void ItemCard::showBonusTime(int64_t remainingMs) {
-    constexpr int64_t kLastSecond = 1000;
+    if (remainingMs <= 0) return refresh();
     setLabelText(this, kBonusRemainTimeLabelTag, daysOrTimeLeft(remainingMs));
-    if (remainingMs < kLastSecond)
-        scheduleOnce("bonusOver", static_cast<float>(remainingMs) / 1000, [this] { refresh(); });
 }
 
 void ItemCard::onClick() {
