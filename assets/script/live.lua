@@ -222,12 +222,15 @@ function read.KEY()
     end
 end
 
+-- A skill shows with the beat it belongs to; one that comes before any beat (a damaged replay) has none to show with.
 function read.BSKILL(args)
-    add((batterBeat or beats[#beats]).before, "showBatterSkills", skillTitles(args))
+    local beat = batterBeat or beats[#beats]
+    if beat then add(beat.before, "showBatterSkills", skillTitles(args)) end
 end
 
 function read.PSKILL(args)
-    add(beats[#beats].before, "showPitcherSkills", skillTitles(args))
+    local beat = beats[#beats]
+    if beat then add(beat.before, "showPitcherSkills", skillTitles(args)) end
 end
 
 function read.RECORD(args)

@@ -60,20 +60,22 @@ TEST_F(DefinitionsTest, ADamagedDocumentBuildsWhatItCan) {
     loadDocuments();
     holdOptionalAtlases("qorRegister");
     const std::string whole = FileUtils::read(FileUtils::packagePath() + "ui_qorRegister.xml").value();
-    Damage damage("ui_qorRegister.xml");
-    for (int round = 0; round < 20; ++round) {
-        const auto [how, bytes] = damage.next(whole, 6);
-        SCOPED_TRACE(fmt::format("seed {}, round {}: {}", damage.seed(), round, how));
-        ui()->loadXMLFromText("qorRegister", bytes, "ui_qorRegister.xml");
-        ui()->setSceneName("qorRegister");
-        for (const std::string& name : ui()->getNames()) {
-            NodeContext preview;
-            preview.setIsUseTestSet(true);
-            KivScene::running()->setView(ui()->getNode("qorRegister." + name, &preview));
-            frames(2);
+    for (uint64_t seed : Damage::seeds()) {
+        Damage damage("ui_qorRegister.xml", seed);
+        for (int round = 0; round < 20; ++round) {
+            const auto [how, bytes] = damage.next(whole, 6);
+            SCOPED_TRACE(fmt::format("seed {}, round {}: {}", damage.seed(), round, how));
+            ui()->loadXMLFromText("qorRegister", bytes, "ui_qorRegister.xml");
+            ui()->setSceneName("qorRegister");
+            for (const std::string& name : ui()->getNames()) {
+                NodeContext preview;
+                preview.setIsUseTestSet(true);
+                KivScene::running()->setView(ui()->getNode("qorRegister." + name, &preview));
+                frames(2);
+            }
+            KivScene::running()->setView(nullptr);
+            takeDiagnostics();
         }
-        KivScene::running()->setView(nullptr);
-        takeDiagnostics();
     }
     ui()->loadSync("qorRegister", "ui_qorRegister.xml");
     buildEach("qorRegister");

@@ -315,7 +315,7 @@ void TradeController::sortCandidates() {
     const bool descending = option_->sortDescending;
     switch (option_->sortHeader) {
         case TradeOption::SortHeader::OVERALL:
-            std::stable_sort(candidates_.begin(), candidates_.end(), OverallComparator{descending, StatType::NATIVE});
+            std::stable_sort(candidates_.begin(), candidates_.end(), NativeOverallComparator{descending});
             break;
         case TradeOption::SortHeader::NAME:
             std::stable_sort(candidates_.begin(), candidates_.end(), TeamYearNameComparator{descending});

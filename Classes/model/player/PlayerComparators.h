@@ -23,6 +23,11 @@ struct OverallComparator {
     }
 };
 
+// By native overall (before training and upgrades) and then by type.
+struct NativeOverallComparator : OverallComparator {
+    explicit NativeOverallComparator(bool descending = true) : OverallComparator{descending, StatType::NATIVE} {}
+};
+
 // By the position's code.
 struct PosComparator {
     bool descending = true;

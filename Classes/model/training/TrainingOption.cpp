@@ -18,7 +18,7 @@ bool isLower(TrainingOption::Column column, const TeamPlayer& a, const TeamPlaye
                    std::tie(b.instructCnt, b.playerType, b.year, b.name);
         case TrainingOption::Column::OVERALL: break;
     }
-    return OverallComparator{.descending = false, .statType = StatType::NATIVE}(&a, &b);
+    return NativeOverallComparator{false}(&a, &b);
 }
 
 }  // namespace

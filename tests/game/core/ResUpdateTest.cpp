@@ -185,38 +185,42 @@ TEST_F(ResUpdateTest, ADamagedListFileKeepsOnlyWhatIsSafeToFetch) {
     FileUtils::write(path, KivUtils::replaceAll(whole, "\nc\n", "\n../../c\n"));
     EXPECT_THAT(storedUrls(), ElementsAre("https://s/2/photo/b.zip"));
 
-    Damage damage(path);
-    for (int round = 0; round < 300; ++round) {
-        const auto [how, bytes] = damage.next(whole, 1 + round % 3);
-        SCOPED_TRACE(fmt::format("seed {}, round {}: {}", damage.seed(), round, how));
-        FileUtils::write(path, bytes);
-        ResUpdateList read;
-        EXPECT_TRUE(read.getVersion() == "0" || Url::isConfidential(read.getUrlStorage())) << read.getUrlStorage();
-        for (int files = 0; !read.empty() && files < 1000; ++files, read.popFront()) {
-            EXPECT_TRUE(ResPack::isSafeName(read.front().filename)) << read.front().filename;
-            EXPECT_TRUE(read.frontUrl().starts_with(read.getUrlStorage() + "/")) << read.frontUrl();
+    for (uint64_t seed : Damage::seeds()) {
+        Damage damage(path, seed);
+        for (int round = 0; round < 300; ++round) {
+            const auto [how, bytes] = damage.next(whole, 1 + round % 3);
+            SCOPED_TRACE(fmt::format("seed {}, round {}: {}", damage.seed(), round, how));
+            FileUtils::write(path, bytes);
+            ResUpdateList read;
+            EXPECT_TRUE(read.getVersion() == "0" || Url::isConfidential(read.getUrlStorage())) << read.getUrlStorage();
+            for (int files = 0; !read.empty() && files < 1000; ++files, read.popFront()) {
+                EXPECT_TRUE(ResPack::isSafeName(read.front().filename)) << read.front().filename;
+                EXPECT_TRUE(read.frontUrl().starts_with(read.getUrlStorage() + "/")) << read.frontUrl();
+            }
+            EXPECT_TRUE(read.empty());
         }
-        EXPECT_TRUE(read.empty());
     }
 }
 
 TEST_F(ResUpdateTest, ADamagedPackWritesAllOfItOrNothing) {
     const std::string whole =
         makeZip({{"photo/", ""}, {"photo/a.png", std::string(3000, 'a') + "picture"}, {"b.xml", "<ui/>"}}, Z_DEFLATED);
-    Damage damage("pack.zip");
-    for (int round = 0; round < 200; ++round) {
-        const auto [how, bytes] = damage.next(whole, 1 + round % 3);
-        SCOPED_TRACE(fmt::format("seed {}, round {}: {}", damage.seed(), round, how));
-        FileUtils::write(FileUtils::writablePath() + "pack.zip", bytes);
-        if (ResPack::unzipFile("pack.zip")) {
-            // Damage to what names or dates an entry may go unseen; its bytes are checked.
-            EXPECT_EQ(FileUtils::read(FileUtils::writablePath() + "b.xml").value_or("<ui/>"), "<ui/>");
-            for (const std::string& name : filesOnDisk()) EXPECT_TRUE(name.starts_with("writable/")) << name;
-        } else {
-            EXPECT_THAT(filesOnDisk(), IsEmpty());
+    for (uint64_t seed : Damage::seeds()) {
+        Damage damage("pack.zip", seed);
+        for (int round = 0; round < 200; ++round) {
+            const auto [how, bytes] = damage.next(whole, 1 + round % 3);
+            SCOPED_TRACE(fmt::format("seed {}, round {}: {}", damage.seed(), round, how));
+            FileUtils::write(FileUtils::writablePath() + "pack.zip", bytes);
+            if (ResPack::unzipFile("pack.zip")) {
+                // Damage to what names or dates an entry may go unseen; its bytes are checked.
+                EXPECT_EQ(FileUtils::read(FileUtils::writablePath() + "b.xml").value_or("<ui/>"), "<ui/>");
+                for (const std::string& name : filesOnDisk()) EXPECT_TRUE(name.starts_with("writable/")) << name;
+            } else {
+                EXPECT_THAT(filesOnDisk(), IsEmpty());
+            }
+            std::filesystem::remove_all(FileUtils::writablePath());
+            std::filesystem::create_directories(FileUtils::writablePath());
         }
-        std::filesystem::remove_all(FileUtils::writablePath());
-        std::filesystem::create_directories(FileUtils::writablePath());
     }
 }
 

@@ -403,28 +403,32 @@ TEST_F(LiveScriptTest, OddlyWrittenNumbersAndARecordBeforeAnyBatterEndTheGameAsU
 TEST_F(LiveScriptTest, ADamagedReplayComesToAnEnd) {
     UIManager::sharedManager()->loadSync("qorLive", "ui_qorLive.xml");
     UIManager::sharedManager()->setSceneName("qorLive");
-    Damage damage("replays");
+    std::vector<Damage> damages;
+    for (uint64_t seed : Damage::seeds()) damages.emplace_back("replays", seed);
     forGames(6, [&](const server::Game&, GameResult& result) {
         const std::string whole = result.replayData;
-        for (int round = 0; round < 25; ++round) {
-            Damage::Copy copy = damage.next(whole, 1 + round % 4);
-            result.replayData = std::move(copy.bytes);
-            SCOPED_TRACE(fmt::format("seed {}, round {}: {}", damage.seed(), round, copy.how));
-            Bystander screen;
-            start(screen, result);
-            int steps = 0;
-            while (steps < 100'000 && screen.step()) ++steps;
-            EXPECT_LT(steps, 100'000);
-            if (screen.endings == 0) engine()->stop();
-            EXPECT_EQ(screen.endings, 1) << testing::PrintToString(takeDiagnostics());
+        for (Damage& damage : damages) {
+            for (int round = 0; round < 25; ++round) {
+                Damage::Copy copy = damage.next(whole, 1 + round % 4);
+                result.replayData = std::move(copy.bytes);
+                SCOPED_TRACE(fmt::format("seed {}, round {}: {}", damage.seed(), round, copy.how));
+                Bystander screen;
+                start(screen, result);
+                int steps = 0;
+                while (steps < 100'000 && screen.step()) ++steps;
+                EXPECT_LT(steps, 100'000);
+                if (screen.endings == 0) engine()->stop();
+                EXPECT_EQ(screen.endings, 1);
+                EXPECT_THAT(takeDiagnostics(), testing::IsEmpty());
 
-            ScoreBoard board;
-            replayClassic(board, result, round % 2 == 0);
-            // What the classic viewer cannot read or show, and a script that gave up on the rest.
-            EXPECT_THAT(takeDiagnostics(),
-                        testing::Each(testing::AnyOf(HasSubstr("getCommand"), HasSubstr("processAniQueue"),
-                                                     HasSubstr("script error"))));
-            result.replayData = whole;
+                ScoreBoard board;
+                replayClassic(board, result, round % 2 == 0);
+                // What the classic viewer cannot read or show, and a script that gave up on the rest.
+                EXPECT_THAT(takeDiagnostics(),
+                            testing::Each(testing::AnyOf(HasSubstr("getCommand"), HasSubstr("processAniQueue"),
+                                                         HasSubstr("script error"))));
+                result.replayData = whole;
+            }
         }
     });
 }

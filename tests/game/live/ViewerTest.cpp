@@ -447,17 +447,19 @@ TEST_F(ViewerTest, ABroadcastComesToTheFinishWhateverItsReplaySays) {
         Popup::hideAll();
     }
 
-    Damage damage("a broadcast's replay");
-    for (int round = 0; round < 12; ++round) {
-        const auto [how, replay] = damage.next(whole, 1 + round % 3);
-        SCOPED_TRACE(fmt::format("seed {}, round {}: {}", damage.seed(), round, how));
-        // Every other round is skipped after a few seconds; the others end by themselves.
-        const bool skipped = round % 2 == 1;
-        const bool ended = broadcast(replay, skipped ? 5 : 300);
-        EXPECT_TRUE(ended || skipped) << "it stalls";
-        EXPECT_EQ(KivScene::running()->getCurrentView()->getName(), "gameFinish");
-        Popup::hideAll();
-        takeDiagnostics();
+    for (uint64_t seed : Damage::seeds()) {
+        Damage damage("a broadcast's replay", seed);
+        for (int round = 0; round < 12; ++round) {
+            const auto [how, replay] = damage.next(whole, 1 + round % 3);
+            SCOPED_TRACE(fmt::format("seed {}, round {}: {}", damage.seed(), round, how));
+            // Every other round is skipped after a few seconds; the others end by themselves.
+            const bool skipped = round % 2 == 1;
+            const bool ended = broadcast(replay, skipped ? 5 : 300);
+            EXPECT_TRUE(ended || skipped) << "it stalls";
+            EXPECT_EQ(KivScene::running()->getCurrentView()->getName(), "gameFinish");
+            Popup::hideAll();
+            takeDiagnostics();
+        }
     }
 }
 

@@ -5,15 +5,18 @@
 #include <iostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
 namespace dugout {
 
 // Damaged copies of a file, for the readers that must survive them: cut short, bits flipped, bytes dropped or doubled,
-// a stretch repeated, a number or a quoted value replaced by something odd. The seed comes from DUGOUT_DAMAGE_SEED, or
-// else by chance, and is printed, so that a failure can be played again.
+// a stretch repeated, a number or a quoted value replaced by something odd. A test damages with each of `seeds()`: a
+// fixed list, so that a run fails or passes the same every time, or the one seed that DUGOUT_DAMAGE_SEED names
+// ("random" draws one by chance). Each seed is printed, so that a failure can be played again.
 class Damage {
 public:
     struct Copy {
@@ -21,8 +24,16 @@ public:
         std::string bytes;
     };
 
-    explicit Damage(const std::string& what) : seed_(chooseSeed()), random_(seed_) {
+    Damage(const std::string& what, uint64_t seed) : seed_(seed), random_(seed_) {
         std::cout << "damage to " << what << ": DUGOUT_DAMAGE_SEED=" << seed_ << std::endl;
+    }
+
+    // Seeds that once found a fault stay on the list.
+    static std::vector<uint64_t> seeds() {
+        const char* given = std::getenv("DUGOUT_DAMAGE_SEED");
+        if (!given || !*given) return {1, 2, 4155285798};
+        if (std::string_view(given) == "random") return {std::random_device()()};
+        return {std::strtoull(given, nullptr, 10)};
     }
 
     uint64_t seed() const { return seed_; }
@@ -104,11 +115,6 @@ private:
     static constexpr const char* kValues[] = {"",    "-1",        "4294967296", "abc",  "$nothing", "${",
                                               "(1,", "nan",       "1e40",       "%",    "{}",       "[[[",
                                               "\\",  "@winWidth", "-99999999",  "true", ",,,",      "\xED\xA0\x80"};
-
-    static uint64_t chooseSeed() {
-        if (const char* given = std::getenv("DUGOUT_DAMAGE_SEED")) return std::strtoull(given, nullptr, 10);
-        return std::random_device()();
-    }
 
     size_t below(size_t count) { return count == 0 ? 0 : std::uniform_int_distribution<size_t>(0, count - 1)(random_); }
 
