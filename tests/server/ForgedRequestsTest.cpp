@@ -117,6 +117,42 @@ TEST_F(ForgedRequestsTest, ATokenThatIsNobodysOrNoLongerGoodIsRefused) {
     }
 }
 
+// My own players that the trade screen does not offer: a locked card, one under instruction and a starter. Each is
+// named as missing, and nothing is paid or given up.
+TEST_F(ForgedRequestsTest, MyPlayersThatTheTradeDoesNotOfferAreNotTraded) {
+    std::vector<int> reserves;
+    int starter = 0;
+    withTeam([&](World& world, Team& team) {
+        team.ap = team.cash = 1'000'000;
+        Roster& roster = rosterOf(world, team);
+        for (const Player& player : roster.players) {
+            if (!roster.lineup.includes(player.id)) reserves.push_back(player.id);
+        }
+        starter = roster.lineup.spIds[0];
+        roster.player(reserves[0]).lock = true;
+        roster.player(reserves[1]).instructing = true;
+    });
+    ASSERT_GE(reserves.size(), 5u);
+    const auto offering = [&](int player) {
+        return Fields{{"playerId1", player},
+                      {"playerId2", reserves[2]},
+                      {"playerId3", reserves[3]},
+                      {"useAp", "true"},
+                      {"useCash", "false"},
+                      {"usePreserveItem", "false"},
+                      {"year00", "1"},
+                      {"year05", "1"},
+                      {"year10", "1"}};
+    };
+    expectRefused({
+        {"a locked card", POST, "/trade", offering(reserves[0]), "NOT_EXIST_TEAM_PLAYER"},
+        {"a player under instruction", POST, "/trade", offering(reserves[1]), "NOT_EXIST_TEAM_PLAYER"},
+        {"a starting pitcher", POST, "/trade", offering(starter), "NOT_EXIST_TEAM_PLAYER"},
+    });
+    // The same trade without them goes through.
+    EXPECT_EQ(send(POST, "/trade", offering(reserves[4])).code, "SUCCESS");
+}
+
 TEST_F(ForgedRequestsTest, SomebodyElsesPlayersGiftsFriendsClanAndLeagueAreOutOfReach) {
     const std::string theirs = std::to_string(playerIds[0]), theirTeam = std::to_string(other.teamId);
     const std::string missing = "NOT_EXIST_TEAM_PLAYER", notMember = "NOT_CLAN_MEMBER";

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "server/rules/Catalogue.h"
+#include "server/rules/Player.h"
 #include "server/rules/Roster.h"
 #include "tests/support/server/ServerTest.h"
 
@@ -80,12 +81,22 @@ TEST_F(PlayerCareTest, AReleaseTakesAReserveEvenWhenLockedAndPaysAp) {
     change(id, [](Player& player) {
         player.instructing = false;
         player.lock = true;
+        player.upgradeCnt = 2;
     });
+    // A quarter of what the card is worth for each copy that went into it, as the confirmation said.
+    int worth = 0;
+    withTeam([&](World& world, Team&) { worth = cardValue(world, cardOf(world, id)); });
+    int shown = 0;
+    const Json roster = get("/roster");
+    for (const Json& listed : roster["players"].items()) {
+        if (listed["playerId"].asInt() == id) shown = listed["releaseAp"].asInt();
+    }
+    EXPECT_EQ(shown, worth * 3 / 4);
     const int ap = team().ap;
     const Json reply = post(path(id, "release"));
     EXPECT_EQ(reply["player"]["playerId"].asInt(), id);
-    EXPECT_GT(reply["team"]["ap"].asInt(), ap);
-    EXPECT_EQ(team().ap, reply["team"]["ap"].asInt());
+    EXPECT_EQ(reply["team"]["ap"].asInt(), ap + shown);
+    EXPECT_EQ(team().ap, ap + shown);
     EXPECT_EQ(send(POST, path(id, "release")).code, "NOT_EXIST_TEAM_PLAYER");
     EXPECT_EQ(send(GET, path(id, "recover")).code, "NOT_EXIST_TEAM_PLAYER");
 }

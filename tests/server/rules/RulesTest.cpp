@@ -252,5 +252,30 @@ TEST(Records, RatesFollowFromSummedCounts) {
     EXPECT_DOUBLE_EQ(json["pitOavg"].asDouble(), 0);
 }
 
+// Counts that all differ, so that a count in the place of another, or a side of a division swapped, shows.
+TEST(Records, OnBaseCountsWalksAndSacrificeFliesButNotSacrificeBunts) {
+    const PlayerRecord record{.batAb = 20,
+                              .batHit = 6,
+                              .bat2b = 2,
+                              .bat3b = 1,
+                              .batHr = 1,
+                              .batSh = 4,
+                              .batSf = 3,
+                              .batBb = 5,
+                              .pitIp = 27,
+                              .pitEr = 4,
+                              .pitK = 7,
+                              .pitBb = 2,
+                              .pitHit = 9};
+    const Json json = recordJson(1, record);
+    EXPECT_DOUBLE_EQ(json["batAvg"].asDouble(), 6.0 / 20);
+    EXPECT_DOUBLE_EQ(json["batObp"].asDouble(), (6.0 + 5) / (20 + 5 + 3));
+    EXPECT_DOUBLE_EQ(json["batSlg"].asDouble(), (2.0 + 2 * 2 + 3 * 1 + 4 * 1) / 20);
+    EXPECT_DOUBLE_EQ(json["batOps"].asDouble(), (6.0 + 5) / (20 + 5 + 3) + (2.0 + 2 * 2 + 3 * 1 + 4 * 1) / 20);
+    EXPECT_DOUBLE_EQ(json["pitEra"].asDouble(), 4.0 * 9 / 9);
+    EXPECT_DOUBLE_EQ(json["pitWhip"].asDouble(), (9.0 + 2) / 9);
+    EXPECT_DOUBLE_EQ(json["pitKPerG"].asDouble(), 7.0);
+}
+
 }  // namespace
 }  // namespace server

@@ -1,5 +1,7 @@
 #include <set>
 
+#include <fmt/format.h>
+
 #include "server/rules/Roster.h"
 #include "server/rules/Team.h"
 #include "server/rules/Wallet.h"
@@ -185,6 +187,48 @@ TEST_F(TournamentTest, ComputerTeamsFillTheBracketWhichIsPlayedRoundByRound) {
     post("/tournament/pollReward");
     EXPECT_EQ(info()["type"].asString(), "APPLY");
     EXPECT_EQ(info()["tm"]["no"].asInt(), result["tm"]["no"].asInt() + 1);
+}
+
+// Each pair's game has a winner, who alone goes on to the pair's slot of the next round, and the final's is champion.
+TEST_F(TournamentTest, EachPairSendsItsWinnerAndOnlyItsWinnerOn) {
+    enter();
+    move(CupPhase::Reward);
+    withTeam([](World& world, Team&) {
+        Cup& cup = currentCup(world);
+        const int maxRoundNo = world.tuning<CupTuning>().maxRoundNo;
+        ASSERT_EQ(cup.roundsPlayed, maxRoundNo);
+        for (int roundNo = 1; roundNo <= maxRoundNo; ++roundNo) {
+            const bool final = roundNo == maxRoundNo;
+            // The final's two come one from each half, as its slots 1 and 2.
+            std::vector<std::pair<const CupSlot*, const CupSlot*>> pairs;
+            if (final) pairs.emplace_back(cup.slot(roundNo, 0, 1), cup.slot(roundNo, 1, 2));
+            for (int side = 0; side < 2 && !final; ++side) {
+                for (int no = 1; no < 1 << (maxRoundNo - roundNo); no += 2) {
+                    pairs.emplace_back(cup.slot(roundNo, side, no), cup.slot(roundNo, side, no + 1));
+                }
+            }
+            for (const auto& [first, second] : pairs) {
+                ASSERT_TRUE(first && second) << "round " << roundNo;
+                SCOPED_TRACE(fmt::format("round {}, side {}, slots {} and {}", roundNo, first->side, first->slotNo,
+                                         second->slotNo));
+                const CupSlot& winner = first->status == "WIN" ? *first : *second;
+                const CupSlot& loser = first->status == "WIN" ? *second : *first;
+                EXPECT_EQ(winner.status, "WIN");
+                EXPECT_EQ(loser.status, "LOSE");
+                EXPECT_GT(winner.score, loser.score);
+                EXPECT_EQ(cup.lastRoundOf(loser.teamId, maxRoundNo), roundNo);
+                if (final) {
+                    EXPECT_EQ(cup.championId(maxRoundNo), winner.teamId);
+                    EXPECT_EQ(cup.lastRoundOf(winner.teamId, maxRoundNo), maxRoundNo + 1);
+                    continue;
+                }
+                const int nextNo = roundNo + 1 == maxRoundNo ? first->side + 1 : (first->slotNo + 1) / 2;
+                const CupSlot* next = cup.slot(roundNo + 1, first->side, nextNo);
+                ASSERT_TRUE(next);
+                EXPECT_EQ(next->teamId, winner.teamId);
+            }
+        }
+    });
 }
 
 TEST_F(TournamentTest, TheWaitingRoomPreparesTheNextGameOnlyAndOnce) {

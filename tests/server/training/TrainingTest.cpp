@@ -156,14 +156,17 @@ TEST_F(TrainingTest, LevelPointsAreSpentOnTheOwnRatingsOnly) {
     const int batter = playerOf(CardType::Normal);
     withTeam([&](World& world, Team& team) { rosterOf(world, team).player(batter).lv = 4; });
     const std::string path = fmt::format("/roster/{}/train", batter);
-    const auto points = [](int contact, int speed, int control) {
-        return Fields{{"contact", contact}, {"power", 0},    {"battingEye", 0}, {"speed", speed}, {"df", 0},
-                      {"control", control}, {"movement", 0}, {"oslg", 0},       {"mt", 0},        {"stamina", 0}};
+    const auto points = [](int contact, int power, int speed, int control) {
+        return Fields{{"contact", contact}, {"power", power}, {"battingEye", 0}, {"speed", speed}, {"df", 0},
+                      {"control", control}, {"movement", 0},  {"oslg", 0},       {"mt", 0},        {"stamina", 0}};
     };
-    EXPECT_EQ(send(POST, path, points(0, 0, 0)).code, kInvalidParameter);
-    EXPECT_EQ(send(POST, path, points(1, 0, 1)).code, kInvalidParameter);
-    EXPECT_EQ(send(POST, path, points(3, 1, 0)).code, kInvalidParameter);
-    const Json trained = post(path, points(2, 1, 0));
+    // None, a pitcher's rating, more than he has, and signs that cancel out into points he has.
+    for (const Fields& refused :
+         {points(0, 0, 0, 0), points(1, 0, 0, 1), points(3, 0, 1, 0), points(-1, 2, 0, 0), points(2, 2, -1, 0)}) {
+        EXPECT_EQ(send(POST, path, refused).code, kInvalidParameter);
+    }
+    EXPECT_EQ(playerNamed(batter).trained, Stats{});
+    const Json trained = post(path, points(2, 0, 1, 0));
     EXPECT_EQ(trained["trContact"].asInt(), 2);
     EXPECT_EQ(trained["trSpeed"].asInt(), 1);
     EXPECT_EQ(playerNamed(batter).unspentPoints(), 0);
