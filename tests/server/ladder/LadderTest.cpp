@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "server/ladder/Ladder.h"
 #include "server/ladder/LadderTuning.h"
 #include "server/rules/Wallet.h"
@@ -34,6 +36,39 @@ protected:
         return get(kLadder + "/result");
     }
 };
+
+// A win is worth more against a stronger side and less against a weaker one, a loss costs the same way round, neither
+// falls under the least; a draw favours the weaker side; and nobody's points go under nothing.
+TEST_F(LadderTest, AGamesPointsFollowTheResultAndTheDifferenceInPoints) {
+    struct Case {
+        int attackerPoints, defenderPoints, attackerRuns, defenderRuns;
+        int attackerGain, defenderGain;
+    };
+    const Case cases[] = {
+        {1000, 1000, 4, 2, 30, -20}, {1000, 1000, 1, 3, -20, 30}, {1000, 1300, 5, 0, 45, -35},
+        {1300, 1000, 2, 1, 15, -5},  {1000, 3000, 0, 7, -5, 5},   {1300, 1000, 3, 3, -5, 5},
+        {1000, 1300, 2, 2, 5, -5},   {10, 10, 0, 1, -20, 30},
+    };
+    withTeam([&](World& world, Team&) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(fmt::format("{} against {}, {}:{}", each.attackerPoints, each.defenderPoints,
+                                     each.attackerRuns, each.defenderRuns));
+            LadderEntrant attacker{.id = 1, .computer = true, .point = each.attackerPoints};
+            LadderEntrant defender{.id = 2, .computer = true, .point = each.defenderPoints};
+            EXPECT_EQ(scoreLadderGame(world, attacker, defender, each.attackerRuns, each.defenderRuns),
+                      each.attackerGain);
+            EXPECT_EQ(attacker.point, std::max(each.attackerPoints + each.attackerGain, 0));
+            EXPECT_EQ(defender.point, each.defenderPoints + each.defenderGain);
+            const int sign = (each.attackerRuns > each.defenderRuns) - (each.attackerRuns < each.defenderRuns);
+            EXPECT_EQ(std::tuple(attacker.winCnt, attacker.drawCnt, attacker.loseCnt),
+                      std::tuple(sign > 0, sign == 0, sign < 0));
+            EXPECT_EQ(std::tuple(defender.winCnt, defender.drawCnt, defender.loseCnt),
+                      std::tuple(sign<0, sign == 0, sign> 0));
+            EXPECT_EQ(attacker.atkGames.at(0).point, each.attackerGain);
+            EXPECT_EQ(defender.defGames.at(0).point, each.defenderGain);
+        }
+    });
+}
 
 TEST_F(LadderTest, ANewTeamChoosesAmongTheGroupsOfItsGrade) {
     const Json season = get(kLadder);
