@@ -79,13 +79,25 @@ PvpLine lineOf(World& world, const Doc& pvp, int viewerId) {
     return {team.name, team.badgeCode, pvp.winCnt, pvp.drawCnt, pvp.loseCnt, pvp.point, rank, pvp.id == viewerId};
 }
 
-// A player who has left the team leaves the mode's line-up too, his place filled as the automatic line-up would. So
-// he does from a locked one: the lock holds the manager's choices, and he is no longer one of them.
+// A player who has left the team leaves the mode's line-up too, his place filled as the automatic line-up would and
+// the rotation turning on as it did. So he does from a locked one: the lock holds the manager's choices, and he is no
+// longer one of them.
 void dropLeavers(World& world, const Team& team, Arena& arena) {
-    if (!arena.lineup) return;
-    Roster& roster = rosterOf(world, team);
-    for (const int id : arena.lineup->playerIds()) {
-        if (!roster.find(id)) arena.lineup = lineupWithout(world, team, *arena.lineup, id);
+    if (arena.lineup) arena.lineup = lineupWithout(world, team, *arena.lineup);
+}
+
+// Nobody can change a locked rotation, so it never waits on a starter who must rest: the turn passes to the next one
+// who is ready. One always is, as no two starters need the same rest.
+void passToReadyStarter(Arena& arena) {
+    Lineup& lineup = *arena.lineup;
+    const int starters = static_cast<int>(lineup.spIds.size());
+    for (int later = 0; later < starters; ++later) {
+        const int turn = (lineup.nextSpNo + later) % starters;
+        const auto rest = arena.spStates.find(lineup.spIds[turn]);
+        if (rest == arena.spStates.end() || rest->second <= 0) {
+            lineup.nextSpNo = turn;
+            return;
+        }
     }
 }
 
@@ -263,6 +275,9 @@ Doc& arenaOf(World& world, Team& me) {
     }
     // Of games saved while a player could leave the team without leaving this line-up.
     dropLeavers(world, me, pvp);
+    if constexpr (std::is_same_v<Doc, Competition>) {
+        if (pvp.locked) passToReadyStarter(pvp);
+    }
     return pvp;
 }
 

@@ -151,9 +151,8 @@ Starter parseStarter(const std::string& text) {
     return {*position, *playerId};
 }
 
-}  // namespace
-
-bool isValidLineup(World& world, const Team& team, const Lineup& lineup) {
+// Whether the team may field `lineup` once the places still held by `open` have been filled.
+bool isValidBut(World& world, const Team& team, const Lineup& lineup, const std::set<int>& open) {
     if (lineup.startings.size() != Lineup::kBatters || lineup.spIds.size() != Lineup::kStarters ||
         lineup.rpIds.size() != Lineup::kRelievers || lineup.cpIds.size() != Lineup::kClosers) {
         return false;
@@ -164,6 +163,7 @@ bool isValidLineup(World& world, const Team& team, const Lineup& lineup) {
     std::set<Position> positions;
     int seasonCards = 0;
     for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (open.contains(ids[i])) continue;
         if (!roster.find(ids[i])) return false;
         const Card& card = cardOf(world, ids[i]);
         if (!persons.insert(card.personId).second) return false;
@@ -176,6 +176,61 @@ bool isValidLineup(World& world, const Team& team, const Lineup& lineup) {
         }
     }
     return seasonCards <= world.tuning<Constants>().maxRosterSeasonPlayer;
+}
+
+// Whom the automatic line-up fields at `position`, then its other batters.
+std::vector<int> battersFor(const Lineup& automatic, Position position) {
+    std::vector<int> batters;
+    for (const bool samePosition : {true, false}) {
+        for (const Starter& other : automatic.startings) {
+            if ((other.pos == position) == samePosition) batters.push_back(other.playerId);
+        }
+    }
+    return batters;
+}
+
+// The players whom `automatic` leaves out, the best first.
+std::vector<int> benchByOverall(World& world, const Team& team, const Lineup& automatic) {
+    const Squad squad(world, team, Lineup{});
+    std::vector<const RatedPlayer*> bench;
+    for (const RatedPlayer& player : squad.players()) {
+        if (!automatic.includes(player.own.id)) bench.push_back(&player);
+    }
+    std::stable_sort(bench.begin(), bench.end(),
+                     [](const RatedPlayer* a, const RatedPlayer* b) { return isFitter(*a, *b); });
+    std::vector<int> ids;
+    for (const RatedPlayer* player : bench) ids.push_back(player->own.id);
+    return ids;
+}
+
+// `fresh` turning as `old` did: each starter whom both have keeps his place in the rotation, the others take the
+// places left in their order, and the turn stays where it was. The rests that a mode keeps by player then still fall
+// due in turn.
+Lineup keepingRotation(Lineup fresh, const Lineup& old) {
+    if (fresh.spIds.size() != old.spIds.size() || old.spIds.empty()) return fresh;
+    std::vector<int> rotation(old.spIds.size(), 0), newcomers;
+    for (const int id : fresh.spIds) {
+        const auto place = std::find(old.spIds.begin(), old.spIds.end(), id);
+        if (place == old.spIds.end()) {
+            newcomers.push_back(id);
+        } else {
+            rotation[place - old.spIds.begin()] = id;
+        }
+    }
+    if (std::ranges::count(rotation, 0) != std::ssize(newcomers)) return fresh;
+    auto newcomer = newcomers.begin();
+    for (int& id : rotation) {
+        if (id == 0) id = *newcomer++;
+    }
+    fresh.spIds = std::move(rotation);
+    fresh.nextSpNo = old.nextSpNo;
+    return fresh;
+}
+
+}  // namespace
+
+bool isValidLineup(World& world, const Team& team, const Lineup& lineup) {
+    return isValidBut(world, team, lineup, {});
 }
 
 Lineup readLineup(World& world, const Team& team, const Request& request, const Lineup& current) {
@@ -225,20 +280,49 @@ Lineup autoLineup(World& world, const Team& team, const Lineup& current) {
     return lineup;
 }
 
-Lineup lineupWithout(World& world, const Team& team, const Lineup& lineup, int leaverId) {
-    if (!lineup.includes(leaverId)) return lineup;
+Lineup lineupWithout(World& world, const Team& team, const Lineup& lineup) {
+    Roster& roster = rosterOf(world, team);
+    std::set<int> open;
+    for (const int id : lineup.playerIds()) {
+        if (!roster.find(id)) open.insert(id);
+    }
+    if (open.empty()) return lineup;
     const Lineup automatic = autoLineup(world, team, lineup);
+    const std::vector<int> others = benchByOverall(world, team, automatic);
     Lineup patched = lineup;
-    int* place = nullptr;
-    std::vector<int> candidates;
-    for (Starter& starter : patched.startings) {
-        if (starter.playerId != leaverId) continue;
-        place = &starter.playerId;
-        for (const bool samePosition : {true, false}) {
-            for (const Starter& other : automatic.startings) {
-                if ((other.pos == starter.pos) == samePosition) candidates.push_back(other.playerId);
-            }
+    // Gives `place` to the first of `takers`, then of the others, who is not in the line-up yet and fits.
+    const auto fillPlace = [&](int& place, std::vector<int> takers) {
+        const int leaverId = place;
+        open.erase(leaverId);
+        takers.insert(takers.end(), others.begin(), others.end());
+        for (const int taker : takers) {
+            if (patched.includes(taker)) continue;
+            place = taker;
+            if (isValidBut(world, team, patched, open)) return true;
         }
+        place = leaverId;
+        open.insert(leaverId);
+        return false;
+    };
+    const auto fillBatter = [&](Starter& starter) {
+        if (fillPlace(starter.playerId, battersFor(automatic, starter.pos))) return true;
+        // Nobody free can play his position: one of the line-up moves there, keeping his turn at bat, and his own
+        // position goes to somebody free, as a manager moves his catcher from DH behind the plate.
+        for (Starter& mover : patched.startings) {
+            if (&mover == &starter || open.contains(mover.playerId) ||
+                !cardOf(world, mover.playerId).canPlay(starter.pos)) {
+                continue;
+            }
+            std::swap(mover.pos, starter.pos);
+            if (fillPlace(starter.playerId, battersFor(automatic, starter.pos))) return true;
+            std::swap(mover.pos, starter.pos);
+        }
+        return false;
+    };
+
+    bool filled = true;
+    for (Starter& starter : patched.startings) {
+        if (open.contains(starter.playerId)) filled = fillBatter(starter) && filled;
     }
     const struct {
         std::vector<int>& ids;
@@ -248,23 +332,16 @@ Lineup lineupWithout(World& world, const Team& team, const Lineup& lineup, int l
                   {patched.cpIds, {&automatic.cpIds, &automatic.rpIds}}};
     for (const auto& staff : staffs) {
         for (int& id : staff.ids) {
-            if (id != leaverId) continue;
-            place = &id;
-            for (const std::vector<int>* takers : staff.takers) {
-                candidates.insert(candidates.end(), takers->begin(), takers->end());
-            }
+            if (!open.contains(id)) continue;
+            std::vector<int> takers;
+            for (const std::vector<int>* ids : staff.takers) takers.insert(takers.end(), ids->begin(), ids->end());
+            filled = fillPlace(id, std::move(takers)) && filled;
         }
     }
-    for (const int candidate : candidates) {
-        if (patched.includes(candidate)) continue;
-        *place = candidate;
-        if (isValidLineup(world, team, patched)) return patched;
-    }
-    if (isValidLineup(world, team, automatic)) return automatic;
+    if (filled) return patched;
+    if (isValidLineup(world, team, automatic)) return keepingRotation(automatic, lineup);
     // The main line-up never holds a player who leaves.
-    Lineup fallback = rosterOf(world, team).lineup;
-    fallback.nextSpNo = lineup.nextSpNo;
-    return fallback;
+    return keepingRotation(roster.lineup, lineup);
 }
 
 void requireFitLineup(World& world, const Team& me, bool despiteInjuries) {

@@ -18,9 +18,11 @@ Lineup readLineup(World& world, const Team& team, const Request& request, const 
 /// valid line-up is found, `current` itself.
 Lineup autoLineup(World& world, const Team& team, const Lineup& current = {});
 
-/// `lineup` without a player who has left the team. His place goes to the first player whom the automatic line-up
-/// fields there (else anywhere of his kind) and `lineup` does not; when none fits, the automatic line-up takes over.
-Lineup lineupWithout(World& world, const Team& team, const Lineup& lineup, int leaverId);
+/// `lineup` without the players who have left the team. Each one's place goes to the first player whom the automatic
+/// line-up fields there (else anywhere of his kind, else the fittest of the others) and `lineup` does not; a batter's
+/// position that nobody free can play goes to one of the line-up who can, and his own to somebody free. When a place
+/// stays empty, the automatic line-up takes over. Either way the starters who stay keep their turns in the rotation.
+Lineup lineupWithout(World& world, const Team& team, const Lineup& lineup);
 
 /// Before a game: refuses the request with INVALID_STARTING_PITCHER when the starter must rest, and with
 /// EXIST_INJURY_PLAYER when somebody in the line-up is hurt, unless the player has chosen to play all the same.

@@ -378,5 +378,252 @@ TEST_F(CompetitionTest, TheComputerTeamsPlayWhileItRunsUntilTheyAreOut) {
     EXPECT_EQ(poolGames().first, atTheEnd);
 }
 
+// What the server does to an event's line-up when players leave the team keeps every later game playable: the
+// starters who stay keep their turns and rests, and a locked rotation never waits on a starter who must rest.
+// Reserves of the main roster of a role, in the roster's order.
+std::vector<int> reservesOf(World& world, const Team& team, Role role) {
+    const Roster& roster = rosterOf(world, team);
+    std::vector<int> ids;
+    for (const Player& player : roster.players) {
+        if (!roster.lineup.includes(player.id) && cardOf(world, player.id).role == role) ids.push_back(player.id);
+    }
+    return ids;
+}
+
+// Puts reserves into an event's line-up as a manager would; returns those who will leave.
+using Arrange = std::function<std::vector<int>(World&, Team&, Lineup&)>;
+
+class LeaverTest : public ServerTest {
+protected:
+    // To the competition's second hour; it runs from 24 to 72 hours into the season.
+    void toCompetition() {
+        const Time season = 7 * kDay;
+        advance((now / season + 1) * season + 25 * kHour - now);
+    }
+
+    // A whole game of the mode, once a ticket has come back: "" when it was played, else the refusal.
+    std::string playGame(const std::string& mode) {
+        advance(5 * kMinute);
+        // Losses would put the team out of the competition before the rotation has come round.
+        withTeam([](World& world, Team& team) { world.of<Competition>(team.id).loseCnt = 0; });
+        const Fields start{{"force", true}, {"isLast", false}};
+        if (const Reply wait = send(POST, mode + "/play", start); wait.code != "SUCCESS") return wait.code;
+        advance(3 * kSecond);
+        post(mode + "/play", start);
+        post(mode + "/loadingComplete");
+        post(mode + "/loadingComplete");
+        post(mode + "/tactic", {{"myTacticNo", 1}, {"otherTacticNo", 1}});
+        advance(2 * kSecond);
+        const Json finished = get(mode + "/result");
+        EXPECT_EQ(finished["state"].asString(), "FINISHED");
+        if (!firstGame) firstGame = finished["gameResult"];
+        return "";
+    }
+
+    // The first game played since it was last cleared.
+    std::optional<Json> firstGame;
+
+    Lineup lineupOf(const std::string& mode) {
+        Lineup lineup;
+        read(get(mode + "/roster"), lineup);
+        return lineup;
+    }
+
+    std::string save(const std::string& mode, const Lineup& lineup) {
+        std::string startings;
+        for (const auto& [pos, id] : lineup.startings) startings += fmt::format("{}:{},", nameOf(pos), id);
+        const auto list = [](const std::vector<int>& ids) { return fmt::format("{},", fmt::join(ids, ",")); };
+        return send(POST, mode + "/roster/modify",
+                    {{"startings", startings},
+                     {"spIds", list(lineup.spIds)},
+                     {"rpIds", list(lineup.rpIds)},
+                     {"cpIds", list(lineup.cpIds)}})
+            .code;
+    }
+
+    std::map<int, int> restsIn(const std::string& mode) {
+        std::map<int, int> rests;
+        withTeam([&](World& world, Team& team) {
+            rests = mode == "/pvp" ? world.of<Pvp>(team.id).spStates : world.of<Competition>(team.id).spStates;
+        });
+        return rests;
+    }
+
+    // Two games with the line-up arranged, those who leave gone, and the games that follow.
+    void leaveAndPlay(const std::string& mode, const Arrange& arrange, bool traded) {
+        Lineup lineup = lineupOf(mode);
+        std::vector<int> leavers;
+        withTeam([&](World& world, Team& team) { leavers = arrange(world, team, lineup); });
+        ASSERT_EQ(save(mode, lineup), "SUCCESS");
+        for (int game = 0; game < 2; ++game) ASSERT_EQ(playGame(mode), "");
+
+        const Lineup before = lineupOf(mode);
+        std::map<int, int> rests = restsIn(mode);
+        if (traded) {
+            trade(leavers);
+        } else {
+            for (const int id : leavers) post(fmt::format("/roster/{}/release", id));
+        }
+        const Lineup after = lineupOf(mode);
+        withTeam([&](World& world, Team& team) { EXPECT_TRUE(isValidLineup(world, team, after)); });
+        // Only the leavers' turns have gone to others, and those who stay rest as they did.
+        EXPECT_EQ(after.nextSpNo, before.nextSpNo);
+        for (std::size_t turn = 0; turn < before.spIds.size(); ++turn) {
+            if (!std::ranges::count(leavers, before.spIds[turn])) {
+                EXPECT_EQ(after.spIds[turn], before.spIds[turn]) << turn;
+            }
+        }
+        std::map<int, int> kept = restsIn(mode);
+        for (const int id : leavers) {
+            rests.erase(id);
+            kept.erase(id);
+        }
+        EXPECT_EQ(kept, rests);
+
+        // A whole round of the rotation and more, then again the next day.
+        for (int game = 0; game < 6; ++game) EXPECT_EQ(playGame(mode), "") << game;
+        advance(20 * kHour);
+        EXPECT_EQ(playGame(mode), "");
+    }
+
+    // Two at least go in a trade: a reserve outside every line-up goes with one alone.
+    void trade(std::vector<int> ids) {
+        withTeam([&](World& world, Team& team) {
+            team.ap = 1'000'000;
+            if (ids.size() == 1) ids.push_back(reservesOf(world, team, Role::OF).back());
+        });
+        Fields fields{{"useAp", "true"}, {"useCash", "false"}, {"usePreserveItem", "false"}};
+        for (const char* year : {"year90", "year95", "year00", "year05", "year10"}) fields[year] = "1";
+        for (std::size_t i = 0; i < ids.size(); ++i) fields[fmt::format("playerId{}", i + 1)] = std::to_string(ids[i]);
+        post("/trade", fields);
+    }
+};
+
+// The main line-up's catcher, and the other catcher who waits on the bench.
+std::pair<int, int> catchers(World& world, const Team& team) {
+    const Roster& roster = rosterOf(world, team);
+    int main = 0, spare = 0;
+    for (const Player& player : roster.players) {
+        if (cardOf(world, player.id).role != Role::C) continue;
+        (roster.lineup.includes(player.id) ? main : spare) = player.id;
+    }
+    return {main, spare};
+}
+
+Starter& starterAt(Lineup& lineup, Position position) {
+    return *std::ranges::find(lineup.startings, position, &Starter::pos);
+}
+
+// The spare catcher behind the plate and the main one at DH: the DH's place is his.
+std::vector<int> spareCatcherAtC(World& world, Team& team, Lineup& lineup) {
+    const auto [main, spare] = catchers(world, team);
+    if (!spare) throw std::logic_error("no spare catcher");
+    starterAt(lineup, Position::C).playerId = spare;
+    starterAt(lineup, Position::DH).playerId = main;
+    return {spare};
+}
+
+// A reserve at a regular's place in the field, the regular at DH.
+std::vector<int> reserveAtARegularsPlace(World& world, Team& team, Lineup& lineup) {
+    const Roster& roster = rosterOf(world, team);
+    Starter& dh = starterAt(lineup, Position::DH);
+    for (const Player& player : roster.players) {
+        const Card& card = cardOf(world, player.id);
+        if (roster.lineup.includes(player.id) || card.isPitcher() || card.role == Role::C) continue;
+        for (Starter& regular : lineup.startings) {
+            if (regular.pos == Position::DH || !card.canPlay(regular.pos)) continue;
+            dh.playerId = regular.playerId;
+            regular.playerId = player.id;
+            return {player.id};
+        }
+    }
+    throw std::logic_error("no reserve fielder");
+}
+
+// A reserve starter whose turn is the rotation's `turn`.
+Arrange reserveStarterAt(std::size_t turn) {
+    return [turn](World& world, Team& team, Lineup& lineup) -> std::vector<int> {
+        const int reserve = reservesOf(world, team, Role::SP).at(0);
+        lineup.spIds.at(turn) = reserve;
+        return {reserve};
+    };
+}
+
+// The spare catcher at C and a reserve reliever, who leave together.
+std::vector<int> catcherAndReliever(World& world, Team& team, Lineup& lineup) {
+    std::vector<int> leavers = spareCatcherAtC(world, team, lineup);
+    leavers.push_back(reservesOf(world, team, Role::RP).at(0));
+    lineup.rpIds.at(1) = leavers.back();
+    return leavers;
+}
+
+TEST_F(LeaverTest, EveryLaterGamePlaysWhoeverLeavesAnEventsLineup) {
+    const struct {
+        const char* what;
+        const char* mode;
+        Arrange arrange;
+        bool traded;
+    } cases[] = {
+        {"spare catcher at C, released", "/competition", spareCatcherAtC, false},
+        {"spare catcher at C, released from the challenge", "/pvp", spareCatcherAtC, false},
+        {"reserve at a regular's place, released", "/competition", reserveAtARegularsPlace, false},
+        {"reserve starter yet to pitch, released", "/competition", reserveStarterAt(3), false},
+        {"reserve starter who has pitched, released", "/competition", reserveStarterAt(0), false},
+        {"reserve starter who has pitched, traded from the challenge", "/pvp", reserveStarterAt(1), true},
+        {"spare catcher and reserve reliever, traded together", "/competition", catcherAndReliever, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        me = registerGuest();
+        toCompetition();
+        leaveAndPlay(test.mode, test.arrange, test.traded);
+    }
+}
+
+TEST_F(LeaverTest, TheSpareCatchersPlaceGoesToTheMainOneAndTheDhToAnother) {
+    toCompetition();
+    Lineup lineup = lineupOf("/competition");
+    int dh = starterAt(lineup, Position::DH).playerId, main = 0;
+    withTeam([&](World& world, Team& team) {
+        spareCatcherAtC(world, team, lineup);
+        main = catchers(world, team).first;
+    });
+    save("/competition", lineup);
+    playGame("/competition");
+    post(fmt::format("/roster/{}/release", starterAt(lineup, Position::C).playerId));
+    const Lineup after = lineupOf("/competition");
+    // The main catcher keeps his turn at bat, and the DH bats where the spare one did.
+    for (std::size_t slot = 0; slot < after.startings.size(); ++slot) {
+        const Starter& was = lineup.startings[slot];
+        const Starter& now = after.startings[slot];
+        if (was.pos == Position::C) {
+            EXPECT_EQ(now.pos, Position::DH);
+            EXPECT_EQ(now.playerId, dh);
+        } else if (was.pos == Position::DH) {
+            EXPECT_EQ(now.pos, Position::C);
+            EXPECT_EQ(now.playerId, main);
+        } else {
+            EXPECT_EQ(now.pos, was.pos);
+            EXPECT_EQ(now.playerId, was.playerId);
+        }
+    }
+}
+
+TEST_F(LeaverTest, ALockedRotationSavedOutOfTurnPassesToAStarterWhoIsReady) {
+    toCompetition();
+    for (int game = 0; game < 2; ++game) ASSERT_EQ(playGame("/competition"), "");
+    // As the automatic line-up used to leave it: the two who pitched last come next.
+    withTeam([](World& world, Team& team) {
+        Lineup& lineup = *world.of<Competition>(team.id).lineup;
+        std::rotate(lineup.spIds.begin(), lineup.spIds.begin() + 3, lineup.spIds.end());
+    });
+    const int shown = get("/competition")["gameInfo"]["pitcher"]["playerId"].asInt();
+    firstGame.reset();
+    EXPECT_FALSE(restsIn("/competition").contains(shown));
+    for (int game = 0; game < 6; ++game) EXPECT_EQ(playGame("/competition"), "") << game;
+    ASSERT_TRUE(firstGame);
+    EXPECT_EQ((*firstGame)["homePitcherIds"].items().at(0).asInt(), shown);
+}
+
 }  // namespace
 }  // namespace server
