@@ -1,6 +1,7 @@
 #include "server/rules/Lineups.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "server/base/Text.h"
 #include "server/base/World.h"
@@ -287,6 +288,7 @@ Lineup lineupWithout(World& world, const Team& team, const Lineup& lineup) {
         if (!roster.find(id)) open.insert(id);
     }
     if (open.empty()) return lineup;
+    const std::set<int> leavers = open;
     const Lineup automatic = autoLineup(world, team, lineup);
     const std::vector<int> others = benchByOverall(world, team, automatic);
     Lineup patched = lineup;
@@ -339,7 +341,19 @@ Lineup lineupWithout(World& world, const Team& team, const Lineup& lineup) {
         }
     }
     if (filled) return patched;
-    if (isValidLineup(world, team, automatic)) return keepingRotation(automatic, lineup);
+    // A place stays empty: the batters, or the staff, that it belongs to become the automatic line-up's.
+    const auto battersLeft = std::ranges::count_if(
+        lineup.startings, [&](const Starter& starter) { return leavers.contains(starter.playerId); });
+    Lineup mixed = lineup;
+    if (battersLeft > 0) mixed.startings = automatic.startings;
+    if (battersLeft < std::ssize(leavers)) {
+        mixed.spIds = automatic.spIds;
+        mixed.rpIds = automatic.rpIds;
+        mixed.cpIds = automatic.cpIds;
+    }
+    for (const Lineup* fresh : {&std::as_const(mixed), &automatic}) {
+        if (isValidLineup(world, team, *fresh)) return keepingRotation(*fresh, lineup);
+    }
     // The main line-up never holds a player who leaves.
     return keepingRotation(roster.lineup, lineup);
 }
