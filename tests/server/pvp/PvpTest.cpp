@@ -393,14 +393,8 @@ std::vector<int> reservesOf(World& world, const Team& team, Role role) {
 // Puts reserves into an event's line-up as a manager would; returns those who will leave.
 using Arrange = std::function<std::vector<int>(World&, Team&, Lineup&)>;
 
-class LeaverTest : public ServerTest {
+class LeaverTest : public CompetitionTest {
 protected:
-    // To the competition's second hour; it runs from 24 to 72 hours into the season.
-    void toCompetition() {
-        const Time season = 7 * kDay;
-        advance((now / season + 1) * season + 25 * kHour - now);
-    }
-
     // A whole game of the mode, once a ticket has come back: "" when it was played, else the refusal.
     std::string playGame(const std::string& mode) {
         advance(5 * kMinute);
@@ -575,13 +569,13 @@ TEST_F(LeaverTest, EveryLaterGamePlaysWhoeverLeavesAnEventsLineup) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
         me = registerGuest();
-        toCompetition();
+        toSeasonHour(25);
         leaveAndPlay(test.mode, test.arrange, test.traded);
     }
 }
 
 TEST_F(LeaverTest, TheSpareCatchersPlaceGoesToTheMainOneAndTheDhToAnother) {
-    toCompetition();
+    toSeasonHour(25);
     Lineup lineup = lineupOf("/competition");
     int dh = starterAt(lineup, Position::DH).playerId, main = 0;
     withTeam([&](World& world, Team& team) {
@@ -610,7 +604,7 @@ TEST_F(LeaverTest, TheSpareCatchersPlaceGoesToTheMainOneAndTheDhToAnother) {
 }
 
 TEST_F(LeaverTest, ALockedRotationSavedOutOfTurnPassesToAStarterWhoIsReady) {
-    toCompetition();
+    toSeasonHour(25);
     for (int game = 0; game < 2; ++game) ASSERT_EQ(playGame("/competition"), "");
     // As the automatic line-up used to leave it: the two who pitched last come next.
     withTeam([](World& world, Team& team) {
