@@ -378,8 +378,6 @@ TEST_F(CompetitionTest, TheComputerTeamsPlayWhileItRunsUntilTheyAreOut) {
     EXPECT_EQ(poolGames().first, atTheEnd);
 }
 
-// What the server does to an event's line-up when players leave the team keeps every later game playable: the
-// starters who stay keep their turns and rests, and a locked rotation never waits on a starter who must rest.
 // Reserves of the main roster of a role, in the roster's order.
 std::vector<int> reservesOf(World& world, const Team& team, Role role) {
     const Roster& roster = rosterOf(world, team);
@@ -393,6 +391,8 @@ std::vector<int> reservesOf(World& world, const Team& team, Role role) {
 // Puts reserves into an event's line-up as a manager would; returns those who will leave.
 using Arrange = std::function<std::vector<int>(World&, Team&, Lineup&)>;
 
+// What the server does to an event's line-up when players leave the team keeps every later game playable: the
+// starters who stay keep their turns and rests, and a locked rotation never waits on a starter who must rest.
 class LeaverTest : public CompetitionTest {
 protected:
     // A whole game of the mode, once a ticket has come back: "" when it was played, else the refusal.
@@ -606,7 +606,7 @@ TEST_F(LeaverTest, TheSpareCatchersPlaceGoesToTheMainOneAndTheDhToAnother) {
 TEST_F(LeaverTest, ALockedRotationSavedOutOfTurnPassesToAStarterWhoIsReady) {
     toSeasonHour(25);
     for (int game = 0; game < 2; ++game) ASSERT_EQ(playGame("/competition"), "");
-    // As the automatic line-up used to leave it: the two who pitched last come next.
+    // As a game saved by an earlier version may hold it: the two who pitched last come next.
     withTeam([](World& world, Team& team) {
         Lineup& lineup = *world.of<Competition>(team.id).lineup;
         std::rotate(lineup.spIds.begin(), lineup.spIds.begin() + 3, lineup.spIds.end());
