@@ -58,6 +58,19 @@ public:
         return results;
     }
 
+    /// The first two columns of every row.
+    template <class First, class Second, class... Values>
+    std::vector<std::pair<First, Second>> queryPairs(const char* sql, const Values&... values) {
+        SQLite::Statement& statement = prepare(sql, values...);
+        std::vector<std::pair<First, Second>> results;
+        while (statement.executeStep()) {
+            First first = statement.getColumn(0);
+            Second second = statement.getColumn(1);
+            results.emplace_back(std::move(first), std::move(second));
+        }
+        return results;
+    }
+
     void rollBack() noexcept { sqlite_.tryExec("ROLLBACK"); }
 
 private:
@@ -145,6 +158,11 @@ std::vector<int> Database::ids(const char* kind) {
 std::vector<int> Database::ids(const char* kind, const Key& key) {
     return connection_->query<int>("SELECT id FROM keys WHERE kind = ? AND name = ? AND value = ? ORDER BY id", kind,
                                    key.name, key.value);
+}
+
+std::vector<std::pair<int, std::string>> Database::keyTexts(const char* kind, const std::string& keyName) {
+    return connection_->queryPairs<int, std::string>(
+        "SELECT id, value FROM keys WHERE kind = ? AND name = ? ORDER BY id", kind, keyName);
 }
 
 std::vector<int> Database::highestIds(const char* kind, const std::string& keyName, int limit) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/base/Key.h"
@@ -31,6 +32,8 @@ public:
     /// In ascending order.
     std::vector<int> ids(const char* kind);
     std::vector<int> ids(const char* kind, const Key& key);
+    /// The id and text of every key of that name, by id.
+    std::vector<std::pair<int, std::string>> keyTexts(const char* kind, const std::string& keyName);
     /// By falling value of the key, then by id.
     std::vector<int> highestIds(const char* kind, const std::string& keyName, int limit);
 

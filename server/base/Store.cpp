@@ -90,6 +90,11 @@ std::vector<int> Store::highestIds(const DocumentType& type, const std::string& 
     return database_.highestIds(type.kind, keyName, limit);
 }
 
+std::vector<std::pair<int, std::string>> Store::keyTextsOf(const DocumentType& type, const std::string& keyName) {
+    saveKeys(type);
+    return database_.keyTexts(type.kind, keyName);
+}
+
 void Store::saveKeys(const DocumentType& type) {
     for (auto& [id, entry] : loaded_->entriesOf(type)) {
         Keys keys = type.keys(entry.document.get());

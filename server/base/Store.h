@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "server/base/Fields.h"
@@ -110,6 +111,12 @@ public:
         return idsOf(kDocumentType<T>, &key);
     }
 
+    /// The id and text of each key of that name, by rising id: `keyTexts<Team>("name")`.
+    template <class T>
+    std::vector<std::pair<int, std::string>> keyTexts(const std::string& keyName) {
+        return keyTextsOf(kDocumentType<T>, keyName);
+    }
+
     /// Those with the highest values of a key, best first.
     template <class T>
     std::vector<T*> highest(const std::string& keyName, int limit) {
@@ -137,6 +144,7 @@ private:
     int nextId(const char* kind);
     std::vector<int> idsOf(const DocumentType& type, const Key* key);
     std::vector<int> highestIds(const DocumentType& type, const std::string& keyName, int limit);
+    std::vector<std::pair<int, std::string>> keyTextsOf(const DocumentType& type, const std::string& keyName);
     void saveKeys(const DocumentType& type);
 
     struct Loaded;

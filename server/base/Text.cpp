@@ -1,11 +1,51 @@
 #include "server/base/Text.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include <utf8proc.h>
 
 namespace server {
+namespace {
+
+// Letters of other scripts that pass for Latin ones, in either case, since they are compared after case folding, and
+// the Latin letter that each passes for.
+constexpr std::u32string_view kLookAlikes = U"ıɑɡαβεζηικμνορτυχавекмнорстухѕіјүһӏԁԛԝ";
+constexpr std::string_view kLatin = "iagabeznikmvoptuxabekmhopctyxsijyhldqw";
+static_assert(kLookAlikes.size() == kLatin.size());
+
+char32_t latinFor(char32_t point) {
+    const std::size_t at = kLookAlikes.find(point);
+    return at == kLookAlikes.npos ? point : static_cast<char32_t>(kLatin[at]);
+}
+
+bool isLetterOrNumber(char32_t point) {
+    const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(point));
+    return (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO) ||
+           (category >= UTF8PROC_CATEGORY_ND && category <= UTF8PROC_CATEGORY_NO);
+}
+
+void append(std::string& text, char32_t point) {
+    utf8proc_uint8_t bytes[4];
+    const utf8proc_ssize_t length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(point), bytes);
+    text.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+}
+
+std::u32string pointsOf(std::string_view text) {
+    std::optional<std::u32string> points = codePoints(text);
+    if (!points) throw std::invalid_argument("not UTF-8");
+    return std::move(*points);
+}
+
+}  // namespace
 
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
@@ -53,6 +93,35 @@ std::optional<std::u32string> codePoints(std::string_view text) {
         points += point;
     }
     return points;
+}
+
+std::string withPlainBlanks(std::string_view text) {
+    std::string plain;
+    bool blankBefore = false;
+    for (const char32_t point : pointsOf(text)) {
+        if (utf8proc_category(static_cast<utf8proc_int32_t>(point)) == UTF8PROC_CATEGORY_ZS) {
+            blankBefore = !plain.empty();
+            continue;
+        }
+        if (std::exchange(blankBefore, false)) plain += ' ';
+        append(plain, point);
+    }
+    return plain;
+}
+
+std::string folded(std::string_view text) {
+    utf8proc_uint8_t* mapped = nullptr;
+    const utf8proc_ssize_t length = utf8proc_map(
+        reinterpret_cast<const utf8proc_uint8_t*>(text.data()), static_cast<utf8proc_ssize_t>(text.size()), &mapped,
+        static_cast<utf8proc_option_t>(UTF8PROC_COMPAT | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK |
+                                       UTF8PROC_IGNORE));
+    const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owned(mapped, &std::free);
+    if (length < 0) throw std::invalid_argument(utf8proc_errmsg(length));
+    std::string result;
+    for (const char32_t point : pointsOf({reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(length)})) {
+        if (isLetterOrNumber(point)) append(result, latinFor(point));
+    }
+    return result;
 }
 
 std::string readFile(const std::filesystem::path& path) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "server/clan/Clans.h"
 #include "server/http/Routes.h"
 #include "server/rules/Wallet.h"
@@ -51,8 +53,8 @@ Json changeName(World& world, Team& me, const Request& request) {
     const ClanTuning& tuning = clanTuning(world);
     const std::string name = readPublicText(world, request, "clanName", tuning.minNameLength, tuning.maxNameLength,
                                             "INVALID_CLAN_NAME_LENGTH");
-    const Clan* holder = world.findBy<Clan>({"name", name});
-    require(!holder || holder->id == clan.id, "DUPLICATE_CLAN_NAME");
+    const std::vector<int> holders = namesakes<Clan>(world, name);
+    require(std::ranges::all_of(holders, [&](int id) { return id == clan.id; }), "DUPLICATE_CLAN_NAME");
     if (name != clan.name) {
         pay(world, me, {.cash = tuning.changeNameCash});
         clan.name = name;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "server/base/Secrets.h"
-#include "server/base/Text.h"
 #include "server/base/World.h"
 #include "server/friendleague/FriendLeagues.h"
 #include "server/http/Request.h"
@@ -16,6 +15,7 @@
 #include "server/rules/Wallet.h"
 #include "server/rules/Wire.h"
 #include "server/rules/WireGames.h"
+#include "server/rules/Words.h"
 #include "server/team/Achievements.h"
 
 namespace server {
@@ -217,11 +217,8 @@ Json create(World& world, Team& me, const Request& request) {
     const FriendLeagueTuning& tuning = tuningOf(world);
     require(roomOf(world, me) == nullptr, kCannotJoin);
     const FriendLeagueKind& kind = tuning.kind(request.text("typeCode"));
-    const std::string& title = request.publicText("title");
-    const std::size_t titleLength = characterCount(title).value_or(0);
-    require(titleLength >= 1 && std::cmp_less_equal(titleLength, tuning.titleLength) &&
-                title.find_first_not_of(' ') != std::string::npos,
-            "INVALID_FRIEND_LEAGUE_TITLE_LENGTH");
+    const std::string title =
+        readPublicText(world, request, "title", 1, tuning.titleLength, "INVALID_FRIEND_LEAGUE_TITLE_LENGTH");
     const std::string& password = request.text("pwd");
     require(password.empty() || isPasswordForm(tuning, password), kWrongPassword);
     requireSuitable(world, me, kind);

@@ -1,10 +1,9 @@
 #include "server/rules/Words.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "server/base/Refusal.h"
 #include "server/base/Text.h"
-#include "server/base/World.h"
 #include "server/http/Request.h"
 
 namespace server {
@@ -12,28 +11,35 @@ namespace {
 
 struct Words {
     static constexpr auto kFile = "words.json";
-    /// In lower case, without blanks.
+    /// Found however they are spelt: in any case, with blanks or punctuation between their letters, and so on.
     std::vector<std::string> forbidden;
     FIELDS(forbidden)
 };
 
-bool hasForbiddenWord(World& world, std::string text) {
-    std::erase(text, ' ');
-    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+bool hasForbiddenWord(World& world, std::string_view text) {
+    const std::string plain = folded(text);
     const auto& words = world.tuning<Words>().forbidden;
-    return std::any_of(words.begin(), words.end(), [&](const auto& word) { return text.find(word) != text.npos; });
+    return std::any_of(words.begin(), words.end(), [&](const std::string& word) {
+        const std::string key = folded(word);
+        return !key.empty() && plain.find(key) != std::string::npos;
+    });
 }
 
 }  // namespace
 
 std::string readPublicText(World& world, const Request& request, const std::string& field, int min, int max,
                            std::string_view lengthCode) {
-    std::string text = request.publicText(field);
-    text.erase(text.find_last_not_of(' ') + 1).erase(0, text.find_first_not_of(' '));
+    std::string text = withPlainBlanks(request.publicText(field));
     const auto length = static_cast<int>(characterCount(text).value_or(0));
-    require(length >= min && length <= max, lengthCode);
+    if (length < min || length > max) throw Refusal{std::string(lengthCode), {{field, text}}};
     require(!hasForbiddenWord(world, text), "FORBIDDEN_WORD");
     return text;
+}
+
+std::string nameKey(std::string_view name) {
+    // A name of nothing but signs is compared as it is written.
+    std::string key = folded(name);
+    return key.empty() ? std::string(name) : key;
 }
 
 }  // namespace server

@@ -1,7 +1,7 @@
-#include "server/base/Text.h"
 #include "server/http/Routes.h"
 #include "server/rules/Lineups.h"
 #include "server/rules/Wire.h"
+#include "server/rules/Words.h"
 #include "server/team/OfficeTuning.h"
 
 namespace server {
@@ -63,11 +63,8 @@ Json listSlots(World& world, Team& me, const Request&) {
 Json save(World& world, Team& me, const Request& request) {
     const Place place = requestedPlace(world, me, request);
     require(place.isOpen());
-    const std::string& memo = request.publicText("memo");
-    if (static_cast<int>(characterCount(memo).value_or(0)) > world.tuning<OfficeTuning>().maxMemoLength) {
-        throw Refusal{"INVALID_ROSTER_STORAGE_MEMO_LENGTH", {{"memo", memo}}};
-    }
-    place.slot.memo = memo;
+    place.slot.memo = readPublicText(world, request, "memo", 0, world.tuning<OfficeTuning>().maxMemoLength,
+                                     "INVALID_ROSTER_STORAGE_MEMO_LENGTH");
     place.slot.lineup = rosterOf(world, me).lineup;
     return listSlots(world, me, request);
 }

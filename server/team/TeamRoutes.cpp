@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "server/http/Routes.h"
 #include "server/rules/Constants.h"
 #include "server/rules/Items.h"
@@ -47,7 +49,8 @@ Json rename(World& world, Team& me, const Request& request) {
     const std::string name = readPublicText(world, request, "teamName", constants.minTeamNameLength,
                                             constants.maxTeamNameLength, "INVALID_TEAM_NAME_LENGTH");
     if (name == me.name) return teamJson(world, me);
-    require(world.ids<Team>({"name", name}).empty(), "DUPLICATE_TEAM_NAME");
+    const std::vector<int> holders = namesakes<Team>(world, name);
+    require(std::ranges::all_of(holders, [&](int id) { return id == me.id; }), "DUPLICATE_TEAM_NAME");
     if (itemCount(me, kRenameTicket) > 0) {
         takeItem(me, kRenameTicket);
     } else {

@@ -13,6 +13,23 @@ from . import fonts
 # Characters that a font may map but that show nothing by themselves: controls, format marks, line separators.
 _UNSEEN = {"Cc", "Cf", "Cs", "Co", "Cn", "Zl", "Zp"}
 
+# Letters and marks that are there to be invisible, such as the Hangul fillers, which a text of nothing else would
+# make a name that shows nothing while not being blank: those that Unicode calls ignorable by default, beside the
+# format marks, and the blank braille pattern.
+_FILLERS = {
+    0x034F,
+    0x115F,
+    0x1160,
+    0x17B4,
+    0x17B5,
+    *range(0x180B, 0x1810),
+    0x2800,
+    0x3164,
+    *range(0xFE00, 0xFE10),
+    0xFFA0,
+    *range(0xE0100, 0xE01F0),
+}
+
 
 def _mapped(path):
     """The code points that the font's Unicode character map gives a glyph."""
@@ -66,7 +83,9 @@ def _read_subtable(data, at):
 def drawn():
     """What every face of the game draws and shows."""
     points = _mapped(fonts.FOLDER / fonts.REGULAR) & _mapped(fonts.FOLDER / fonts.BOLD)
-    return sorted(point for point in points if unicodedata.category(chr(point)) not in _UNSEEN)
+    return sorted(
+        point for point in points if unicodedata.category(chr(point)) not in _UNSEEN and point not in _FILLERS
+    )
 
 
 def ranges(points):
