@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "server/clan/Clans.h"
 #include "server/http/Routes.h"
 #include "server/rules/Wallet.h"
@@ -53,8 +51,7 @@ Json changeName(World& world, Team& me, const Request& request) {
     const ClanTuning& tuning = clanTuning(world);
     const std::string name = readPublicText(world, request, "clanName", tuning.minNameLength, tuning.maxNameLength,
                                             "INVALID_CLAN_NAME_LENGTH");
-    const std::vector<int> holders = namesakes<Clan>(world, name);
-    require(std::ranges::all_of(holders, [&](int id) { return id == clan.id; }), "DUPLICATE_CLAN_NAME");
+    require(isNameFree<Clan>(world, name, clan.id), "DUPLICATE_CLAN_NAME");
     if (name != clan.name) {
         pay(world, me, {.cash = tuning.changeNameCash});
         clan.name = name;

@@ -113,7 +113,7 @@ Json create(World& world, Team& me, const Request& request) {
     requireFree(world, me);
     const std::string name = readPublicText(world, request, "clanName", tuning.minNameLength, tuning.maxNameLength,
                                             "INVALID_CLAN_NAME_LENGTH");
-    require(namesakes<Clan>(world, name).empty(), "DUPLICATE_CLAN_NAME");
+    require(isNameFree<Clan>(world, name), "DUPLICATE_CLAN_NAME");
     const int stadiumId = request.integer("stadiumId");
     require(tuning.stadium(stadiumId) != nullptr);
     pay(world, me, {.ap = tuning.createAp});

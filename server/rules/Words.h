@@ -1,8 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "server/base/World.h"
 
@@ -20,16 +20,14 @@ std::string readPublicText(World& world, const Request& request, const std::stri
 /// What a name is compared by: two names that would pass for one another have the same.
 std::string nameKey(std::string_view name);
 
-/// The ids of the documents whose "name" key passes for this name, such as the teams or clans that would be taken for
-/// the one of this name. Names kept before this comparison are compared as well.
+/// Whether no document but the one of id `own` has a "name" key that passes for this name: no other team or clan
+/// would be taken for the one of this name. Names kept before they were compared so are compared as well.
 template <class T>
-std::vector<int> namesakes(World& world, std::string_view name) {
+bool isNameFree(World& world, std::string_view name, int own = 0) {
     const std::string key = nameKey(name);
-    std::vector<int> ids;
-    for (const auto& [id, held] : world.keyTexts<T>("name")) {
-        if (nameKey(held) == key) ids.push_back(id);
-    }
-    return ids;
+    const auto held = world.keyTexts<T>("name");
+    return std::ranges::none_of(held,
+                                [&](const auto& each) { return each.first != own && nameKey(each.second) == key; });
 }
 
 }  // namespace server

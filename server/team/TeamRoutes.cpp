@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "server/http/Routes.h"
 #include "server/rules/Constants.h"
 #include "server/rules/Items.h"
@@ -49,8 +47,7 @@ Json rename(World& world, Team& me, const Request& request) {
     const std::string name = readPublicText(world, request, "teamName", constants.minTeamNameLength,
                                             constants.maxTeamNameLength, "INVALID_TEAM_NAME_LENGTH");
     if (name == me.name) return teamJson(world, me);
-    const std::vector<int> holders = namesakes<Team>(world, name);
-    require(std::ranges::all_of(holders, [&](int id) { return id == me.id; }), "DUPLICATE_TEAM_NAME");
+    require(isNameFree<Team>(world, name, me.id), "DUPLICATE_TEAM_NAME");
     if (itemCount(me, kRenameTicket) > 0) {
         takeItem(me, kRenameTicket);
     } else {
