@@ -173,7 +173,7 @@ Json listJson(World& world, Team& me) {
 }
 
 // The state of the team's friend leagues, as every screen of them asks for it. Only a plain look hands out the day's
-// pack, so that the reward popup shows it.
+// pack, so that the reward popup shows it: once a day of the schedule, and none once the league is over.
 Json stateJson(World& world, Team& me, const std::string& password = {}, bool look = false) {
     FriendLeagueRoom* room = roomOf(world, me);
     if (!room) return listJson(world, me);
@@ -277,7 +277,10 @@ Json leave(World& world, Team& me, const Request&) {
     earn(me, {.ap = returnAp});
     std::erase(room->teamIds, me.id);
     room->paid.erase(me.id);
-    if (creator) room->canceled = true;
+    if (creator) {
+        room->canceled = true;
+        world.remove(*room);
+    }
     world.of<FriendLeagueMember>(me.id).leagueId = 0;
     return {{"team", teamJson(world, me)}, {"creator", creator}, {"returnAp", returnAp}};
 }
@@ -350,12 +353,12 @@ Json finish(World& world, Team& me, const Request&) {
             {"myPrize", myPrize},          {"completeAchvs", completeAchievements(world, me)}};
 }
 
-// Read as it stands: the main screen does not settle the league.
+// Read as it stands: the main screen does not settle the league, whose games are over with its last day.
 void addFriendLeagueInfo(World& world, const MainSummary& summary) {
     const FriendLeagueMember* member = world.find<FriendLeagueMember>(summary.team.id);
     if (!member || member->leagueId == 0) return;
     FriendLeagueRoom* room = world.find<FriendLeagueRoom>(member->leagueId);
-    if (!room || !room->started) return;
+    if (!room || !room->started || world.now >= friendLeagueEnd(world, *room)) return;
     FriendLeagueMember& mine = world.of<FriendLeagueMember>(summary.team.id);
     const std::vector<int> left = gamesLeftOf(*room, summary.team.id);
     summary.info.set("friendLeagueAvailable",

@@ -1,6 +1,7 @@
 #include "server/friendleague/FriendLeagues.h"
 
 #include <algorithm>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -18,11 +19,41 @@ const FriendLeagueTuning& tuningOf(World& world) {
     return world.tuning<FriendLeagueTuning>();
 }
 
+/// The computer-run teams that open and join leagues, by strength. They are shared, since nothing of a friend
+/// league changes a computer-run team: a game between two of them is only scored, and one against a person changes
+/// the person's team alone.
+struct FriendLeaguePool {
+    static constexpr auto kKind = "friendLeaguePool";
+    int id = 0;
+    std::map<int, std::vector<int>> teamIds;
+    FIELDS(id, teamIds)
+};
+
+// A team of that strength for a league that holds `taken`: one that is not among them, and that no other waiting league
+// has if the pool has one; a new one while the pool has fewer than it keeps, or none other would do.
+Team& computerTeamFor(World& world, const std::vector<int>& taken, int strength) {
+    std::vector<int>& kept = world.of<FriendLeaguePool>().teamIds[strength];
+    std::set<int> waiting;
+    for (const FriendLeagueRoom* other : world.all<FriendLeagueRoom>({"open", true}))
+        waiting.insert(other->teamIds.begin(), other->teamIds.end());
+    std::vector<int> idle, busy;
+    for (const int teamId : kept) {
+        if (std::find(taken.begin(), taken.end(), teamId) == taken.end())
+            (waiting.contains(teamId) ? busy : idle).push_back(teamId);
+    }
+    if (!idle.empty()) return teamOf(world, world.random.pick(idle));
+    if (std::ssize(kept) < tuningOf(world).computerPool || busy.empty()) {
+        Team& made = makeComputerTeam(world, strength);
+        kept.push_back(made.id);
+        return made;
+    }
+    return teamOf(world, world.random.pick(busy));
+}
+
 void addComputerTeam(World& world, FriendLeagueRoom& room) {
     const FriendLeagueTuning& tuning = tuningOf(world);
     const int strength = tuning.strength + tuning.strengthStep * (room.computersJoined % 8);
-    const Team& team = makeComputerTeam(world, strength);
-    room.teamIds.push_back(team.id);
+    room.teamIds.push_back(computerTeamFor(world, room.teamIds, strength).id);
     ++room.computersJoined;
 }
 
@@ -34,9 +65,10 @@ void start(World& world, FriendLeagueRoom& room, Time at) {
     room.startedAt = at;
 }
 
-// Everybody who paid has it back, and hears of it with the next list.
+// Everybody who paid has it back, and hears of it with the next list; nothing names the league after that.
 void cancel(World& world, FriendLeagueRoom& room) {
     room.canceled = true;
+    world.remove(room);
     for (const int teamId : room.teamIds) {
         Team& team = teamOf(world, teamId);
         if (team.computer) continue;
@@ -54,14 +86,17 @@ bool isComputerGame(World& world, const Fixture& game) {
 }
 
 // Of the games between computer-run teams, those of the rounds that today's limit has reached; all of them once
-// nobody else has a game left.
-void playComputerGames(World& world, FriendLeagueRoom& room) {
+// nobody else has a game left. Once the last day is over, the server plays the people's games left as well, as it
+// plays the computer's: the table is finished and the prizes are paid as usual.
+void playDueGames(World& world, FriendLeagueRoom& room) {
+    const bool over = world.now >= friendLeagueEnd(world, room);
     bool peopleDone = true;
     for (const Fixture& game : room.fixtures)
         peopleDone = peopleDone && (game.isFinished() || isComputerGame(world, game));
     const int dueRound = friendLeagueDay(world, room) * tuningOf(world).todayGameLimit;
     for (Fixture& game : room.fixtures) {
-        if (game.isFinished() || (!peopleDone && game.roundNo > dueRound) || !isComputerGame(world, game)) continue;
+        if (game.isFinished()) continue;
+        if (!over && ((!peopleDone && game.roundNo > dueRound) || !isComputerGame(world, game))) continue;
         const Squad home(world, teamOf(world, game.homeTeamId)), away(world, teamOf(world, game.awayTeamId));
         const Game played =
             playGame(world, {.squad = home}, {.squad = away}, {.type = GameType::FriendLeague, .watchable = false});
@@ -125,8 +160,8 @@ FriendLeagueRoom& openFriendLeague(World& world, Team& creator, const FriendLeag
         .teamIds = {creator.id},
         .paid = {{creator.id, kind.sponsorAp + kind.joinAp}},
     });
-    FriendLeagueMember& member = world.of<FriendLeagueMember>(creator.id);
-    member = FriendLeagueMember{.id = creator.id, .leagueId = room.id};
+    if (!creator.computer)
+        world.of<FriendLeagueMember>(creator.id) = FriendLeagueMember{.id = creator.id, .leagueId = room.id};
     // The title that a person gives is his: a computer's league that nobody has joined yet takes another.
     if (!creator.computer) {
         for (FriendLeagueRoom* other : world.all<FriendLeagueRoom>({"open", true})) {
@@ -162,7 +197,7 @@ void settleFriendLeague(World& world, FriendLeagueRoom& room) {
             return;
         }
     }
-    playComputerGames(world, room);
+    playDueGames(world, room);
 }
 
 void openComputerLeagues(World& world) {
@@ -178,15 +213,28 @@ void openComputerLeagues(World& world) {
     }
     if (kinds.empty() || tuning.computerTitles.empty()) return;
     for (; open < tuning.computerLeagues; ++open) {
-        Team& creator = makeComputerTeam(world, tuning.strength);
+        Team& creator = computerTeamFor(world, {}, tuning.strength);
         openFriendLeague(world, creator, *world.random.pick(kinds), freeComputerTitle(world), {});
     }
+}
+
+int friendLeagueDays(World& world, const FriendLeagueRoom& room) {
+    if (!room.started) return 0;
+    int rounds = 1;
+    for (const Fixture& game : room.fixtures) rounds = std::max(rounds, game.roundNo);
+    const int limit = std::max(tuningOf(world).todayGameLimit, 1);
+    return (rounds + limit - 1) / limit;
 }
 
 int friendLeagueDay(World& world, const FriendLeagueRoom& room) {
     if (!room.started) return 0;
     const Time dayLength = tuningOf(world).dayMinutes * kMinute;
-    return static_cast<int>((world.now - room.startedAt) / dayLength) + 1;
+    const auto day = (world.now - room.startedAt) / dayLength + 1;
+    return static_cast<int>(std::min<Time>(day, friendLeagueDays(world, room)));
+}
+
+Time friendLeagueEnd(World& world, const FriendLeagueRoom& room) {
+    return room.startedAt + Time{friendLeagueDays(world, room)} * tuningOf(world).dayMinutes * kMinute;
 }
 
 std::vector<int> gamesLeftOf(const FriendLeagueRoom& room, int teamId) {

@@ -43,12 +43,14 @@ struct FriendLeagueTuning {
     /// How many open leagues of computer-run teams the list keeps, with the titles they are given.
     int computerLeagues = 0;
     std::vector<std::string> computerTitles;
+    /// How many computer-run teams of each strength all leagues share.
+    int computerPool = 3;
     int titleLength = 16;
     int minPasswordLength = 4, maxPasswordLength = 8;
     std::vector<FriendLeagueKind> types;
     FIELDS(createAp, maxTeams, minTeams, waitMinutes, computerJoinSeconds, computerTeams, strength, strengthStep, legs,
            dayMinutes, todayGameLimit, tacticSeconds, winAp, loseAp, dailyPack, computerLeagues, computerTitles,
-           titleLength, minPasswordLength, maxPasswordLength, types)
+           computerPool, titleLength, minPasswordLength, maxPasswordLength, types)
 
     /// Refuses the request when there is none of that code.
     const FriendLeagueKind& kind(const std::string& typeCode) const;
@@ -108,11 +110,15 @@ FriendLeagueRoom& openFriendLeague(World& world, Team& creator, const FriendLeag
 /// Open leagues of computer-run teams, so that there is always one to join, under titles that no league holds.
 void openComputerLeagues(World& world);
 /// Computer-run teams join, and the league starts or is given up when its time comes; one that nobody but
-/// computer-run teams has joined is given up; a running league plays the
-/// games between computer-run teams that are due.
+/// computer-run teams has joined is given up, and a league given up is gone; a running league plays the
+/// games between computer-run teams that are due, and once its last day is over every game still left.
 void settleFriendLeague(World& world, FriendLeagueRoom& room);
-/// From 1, and 0 before the start.
+/// How many days the schedule takes at the daily limit; 0 before the start.
+int friendLeagueDays(World& world, const FriendLeagueRoom& room);
+/// From 1 to the last day of the schedule, and 0 before the start.
 int friendLeagueDay(World& world, const FriendLeagueRoom& room);
+/// When the last day of the schedule ends.
+Time friendLeagueEnd(World& world, const FriendLeagueRoom& room);
 /// The team's games still to play, in schedule order, by their place in the schedule.
 std::vector<int> gamesLeftOf(const FriendLeagueRoom& room, int teamId);
 /// Plays a game of the schedule, with the tactics of the sides' choice; the first team is the one that asked for it.

@@ -254,5 +254,88 @@ TEST_F(FriendLeagueTest, TheLastGameFinishesTheLeagueWhosePrizeIsPaidOnce) {
     EXPECT_EQ(send(POST, "/friendLeagues/@current/finish").code, "NOT_EXIST_FRIEND_LEAGUE");
 }
 
+// A team that stops playing still has its league end with the schedule's last day: the server plays the games left,
+// the table is final and its prize is paid, and looking in every league day for a week brings one pack a day of the
+// schedule and no more.
+TEST_F(FriendLeagueTest, ALeagueEndsWithItsLastDayWhateverIsLeftUnplayed) {
+    struct Case {
+        const char* what;
+        int played;
+    };
+    for (const Case& c : {Case{"never played", 0}, Case{"played but one", 5}}) {
+        SCOPED_TRACE(c.what);
+        me = registerGuest();
+        create("BASIC_SILVER");
+        const Time opened = now;
+        Json state = startedState();
+        int packs = state.find("reward") != nullptr;
+        for (int i = 0; i < c.played; ++i) {
+            if (get("/friendLeagues")["info"]["todayGameCnt"].asInt() == tuning().todayGameLimit) {
+                advance(tuning().dayMinutes * kMinute);
+                packs += get("/friendLeagues").find("reward") != nullptr;
+            }
+            playOne();
+        }
+        int days = 0;
+        withTeam([&](World& world, Team& team) {
+            days = friendLeagueDays(world, world.get<FriendLeagueRoom>(world.of<FriendLeagueMember>(team.id).leagueId));
+        });
+        EXPECT_GE(days, 2);
+        Time endedAt = 0;
+        for (; now < opened + 7 * kDay; advance(tuning().dayMinutes * kMinute)) {
+            state = get("/friendLeagues");
+            ASSERT_EQ(state["dataType"].asString(), "MAIN");
+            packs += state.find("reward") != nullptr;
+            if (!endedAt && state["info"]["finished"].asBool()) endedAt = now;
+        }
+        EXPECT_EQ(packs, days);
+        EXPECT_GT(endedAt, opened);
+        EXPECT_LE(endedAt,
+                  opened + tuning().waitMinutes * kMinute + days * tuning().dayMinutes * kMinute + 11 * kMinute);
+        const Json info = state["info"];
+        EXPECT_EQ(info["totalGameCnt"].asInt(), info["totalGameLimit"].asInt());
+        EXPECT_EQ(info["day"].asInt(), days);
+        const Json summary = get("/main");
+        EXPECT_FALSE(summary.find("friendLeagueAvailable") && summary["friendLeagueAvailable"].asBool());
+
+        const int ap = team().ap;
+        const Json result = post("/friendLeagues/@current/finish");
+        int rank = 0;
+        for (const Json& line : info["teams"].items()) {
+            if (line["teamId"].asInt() == me.teamId) rank = line["rank"].asInt();
+        }
+        const std::vector<int> prizes{6000, 3000, 1500};
+        EXPECT_EQ(result["myPrize"].asInt(), rank <= 3 ? prizes[rank - 1] : 0);
+        EXPECT_EQ(team().ap, ap + result["myPrize"].asInt());
+    }
+}
+
+// Every ten minutes the computer gives up the leagues that nobody joined and opens new ones, which share a few
+// computer-run teams: a week of visits to the list leaves as many teams and leagues as a day does, and no league holds
+// a team twice.
+TEST_F(FriendLeagueTest, AWeekOfVisitsToTheListKeepsTheLeaguesAndTheirTeamsFew) {
+    const auto count = [&] {
+        std::pair<std::size_t, std::size_t> teamsAndLeagues;
+        withTeam([&](World& world, Team&) {
+            teamsAndLeagues = {world.ids<Team>({"computer", true}).size(), world.all<FriendLeagueRoom>().size()};
+            for (const FriendLeagueRoom* room : world.all<FriendLeagueRoom>()) {
+                const std::set<int> distinct(room->teamIds.begin(), room->teamIds.end());
+                EXPECT_EQ(distinct.size(), room->teamIds.size()) << room->title;
+            }
+        });
+        return teamsAndLeagues;
+    };
+    const std::size_t others = count().first;
+    const Time start = now;
+    for (; now < start + kDay; advance(11 * kMinute)) get("/friendLeagues");
+    const auto [dayTeams, dayLeagues] = count();
+    for (; now < start + 7 * kDay; advance(11 * kMinute)) get("/friendLeagues");
+    const auto [weekTeams, weekLeagues] = count();
+    EXPECT_EQ(weekTeams, dayTeams);
+    EXPECT_LE(weekTeams - others, std::size_t(tuning().computerPool * (tuning().computerTeams + 1)));
+    EXPECT_EQ(weekLeagues, std::size_t(tuning().computerLeagues));
+    EXPECT_EQ(dayLeagues, weekLeagues);
+}
+
 }  // namespace
 }  // namespace server
