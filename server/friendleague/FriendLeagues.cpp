@@ -160,10 +160,9 @@ FriendLeagueRoom& openFriendLeague(World& world, Team& creator, const FriendLeag
         .teamIds = {creator.id},
         .paid = {{creator.id, kind.sponsorAp + kind.joinAp}},
     });
-    if (!creator.computer)
-        world.of<FriendLeagueMember>(creator.id) = FriendLeagueMember{.id = creator.id, .leagueId = room.id};
     // The title that a person gives is his: a computer's league that nobody has joined yet takes another.
     if (!creator.computer) {
+        world.of<FriendLeagueMember>(creator.id) = FriendLeagueMember{.id = creator.id, .leagueId = room.id};
         for (FriendLeagueRoom* other : world.all<FriendLeagueRoom>({"open", true})) {
             if (other != &room && other->title == title && teamOf(world, other->creatorId).computer &&
                 !hasPeople(world, *other)) {

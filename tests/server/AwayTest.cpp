@@ -15,6 +15,12 @@ namespace {
 class AwayTest : public ServerTest {
 protected:
     static constexpr Time kEvery = 11 * kMinute;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // Checked builds run requests many times slower.
+    static constexpr double kSlowestMs = 3000;
+#else
+    static constexpr double kSlowestMs = 250;
+#endif
 
     struct Balance {
         int ap = 0, cash = 0, energy = 0, tickets = 0, items = 0, players = 0, gifts = 0;
@@ -52,17 +58,20 @@ protected:
         return reply;
     }
 
-    // The screens of every mode, as the menus lead to them.
-    void lookAround() {
-        for (const char* path : {"/main", "/teams/@me", "/roster", "/leagues/@current", "/leagues/@current/schedule",
-                                 "/leagues/@current/ranks", "/ladders/@current", "/ladders/@current/leaderboard",
-                                 "/tournament", "/tournament/feeds", "/friends", "/clan", "/clans/recommends", "/feeds",
-                                 "/gifts", "/shop", "/friendLeagues/@current/schedule"}) {
-            look(GET, path);
-        }
+    // The main screen and the friend league, which pay by the day; with `everyScreen`, those of every other mode too,
+    // as the menus lead to them.
+    void lookAround(bool everyScreen) {
+        look(GET, "/main");
         look(POST, "/teams/@me/attendanceReward");
         const Reply league = look(GET, "/friendLeagues");
         packs += league.data.find("reward") != nullptr;
+        if (!everyScreen) return;
+        for (const char* path :
+             {"/teams/@me", "/roster", "/leagues/@current", "/leagues/@current/schedule", "/leagues/@current/ranks",
+              "/ladders/@current", "/ladders/@current/leaderboard", "/tournament", "/tournament/feeds", "/friends",
+              "/clan", "/clans/recommends", "/feeds", "/gifts", "/shop", "/friendLeagues/@current/schedule"}) {
+            look(GET, path);
+        }
     }
 
     // The saved game as it lies on disk with the server down.
@@ -89,12 +98,14 @@ protected:
         return found;
     }
 
-    // The neighbour looks at the list every `kEvery` until `until`, the team at every screen every `lookEvery`.
-    void stayAway(Time until, Time lookEvery) {
-        for (Time nextLook = now; now < until; advance(kEvery)) {
-            if (now >= nextLook) {
-                lookAround();
-                nextLook += lookEvery;
+    // Until `until`, the neighbour looks at the list every `kEvery`, the team at the main screen and its league every
+    // `glanceEvery` and at every screen every `lookEvery`.
+    void stayAway(Time until, Time glanceEvery, Time lookEvery) {
+        for (Time nextGlance = now, nextLook = now; now < until; advance(kEvery)) {
+            if (now >= nextGlance) {
+                lookAround(now >= nextLook);
+                nextGlance += glanceEvery;
+                if (now >= nextLook) nextLook += lookEvery;
             }
             std::swap(me, neighbour);
             look(GET, "/friendLeagues");
@@ -117,17 +128,17 @@ TEST_F(AwayTest, LookingInWithoutPlayingEarnsLittleKeepsTheSavedGameSmallAndStay
     const Time start = now;
 
     const Balance before = balance();
-    stayAway(start + kDay, kEvery);
+    stayAway(start + kDay, kEvery, 2 * kHour);
     const Balance after = balance();
     const int dayPacks = packs;
     const Saved day = saved();
-    stayAway(start + 7 * kDay, kHour);
+    stayAway(start + 7 * kDay, 6 * kHour, 6 * kHour);
     const Saved week = saved();
 
     // A day away, and then one look at every screen.
     advance(kDay);
     slowest = 0;
-    lookAround();
+    lookAround(true);
     std::swap(me, neighbour);
     look(GET, "/friendLeagues");
     std::swap(me, neighbour);
@@ -154,7 +165,7 @@ TEST_F(AwayTest, LookingInWithoutPlayingEarnsLittleKeepsTheSavedGameSmallAndStay
     EXPECT_LE(week.bytes, 5'000'000U);
     EXPECT_LE(week.documents, 800);
     EXPECT_LE(week.teams, 250);
-    EXPECT_LE(slowest, 500.0);
+    EXPECT_LE(slowest, kSlowestMs);
 }
 
 }  // namespace

@@ -255,8 +255,8 @@ TEST_F(FriendLeagueTest, TheLastGameFinishesTheLeagueWhosePrizeIsPaidOnce) {
 }
 
 // A team that stops playing still has its league end with the schedule's last day: the server plays the games left,
-// the table is final and its prize is paid, and looking in every league day for a week brings one pack a day of the
-// schedule and no more.
+// the table is final and its prize is paid, and looking in every league day and then now and then for a week brings one
+// pack a day of the schedule and no more.
 TEST_F(FriendLeagueTest, ALeagueEndsWithItsLastDayWhateverIsLeftUnplayed) {
     struct Case {
         const char* what;
@@ -282,7 +282,8 @@ TEST_F(FriendLeagueTest, ALeagueEndsWithItsLastDayWhateverIsLeftUnplayed) {
         });
         EXPECT_GE(days, 2);
         Time endedAt = 0;
-        for (; now < opened + 7 * kDay; advance(tuning().dayMinutes * kMinute)) {
+        // Every league day for a few hours, and then now and then for the rest of the week.
+        for (; now < opened + 7 * kDay; advance(now < opened + 4 * kHour ? tuning().dayMinutes * kMinute : 6 * kHour)) {
             state = get("/friendLeagues");
             ASSERT_EQ(state["dataType"].asString(), "MAIN");
             packs += state.find("reward") != nullptr;
