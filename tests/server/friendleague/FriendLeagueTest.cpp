@@ -312,30 +312,47 @@ TEST_F(FriendLeagueTest, ALeagueEndsWithItsLastDayWhateverIsLeftUnplayed) {
 }
 
 // Every ten minutes the computer gives up the leagues that nobody joined and opens new ones, which share a few
-// computer-run teams: a week of visits to the list leaves as many teams and leagues as a day does, and no league holds
-// a team twice.
+// computer-run teams: a week of visits to the list leaves as many teams and leagues as a day does.
 TEST_F(FriendLeagueTest, AWeekOfVisitsToTheListKeepsTheLeaguesAndTheirTeamsFew) {
+    // Computer-run teams, and leagues waiting to start; none that was given up is kept.
     const auto count = [&] {
         std::pair<std::size_t, std::size_t> teamsAndLeagues;
         withTeam([&](World& world, Team&) {
-            teamsAndLeagues = {world.ids<Team>({"computer", true}).size(), world.all<FriendLeagueRoom>().size()};
+            teamsAndLeagues.first = world.ids<Team>({"computer", true}).size();
             for (const FriendLeagueRoom* room : world.all<FriendLeagueRoom>()) {
-                const std::set<int> distinct(room->teamIds.begin(), room->teamIds.end());
-                EXPECT_EQ(distinct.size(), room->teamIds.size()) << room->title;
+                EXPECT_FALSE(room->canceled);
+                teamsAndLeagues.second += !room->started;
             }
         });
         return teamsAndLeagues;
     };
-    const std::size_t others = count().first;
-    const Time start = now;
-    for (; now < start + kDay; advance(11 * kMinute)) get("/friendLeagues");
-    const auto [dayTeams, dayLeagues] = count();
-    for (; now < start + 7 * kDay; advance(11 * kMinute)) get("/friendLeagues");
-    const auto [weekTeams, weekLeagues] = count();
-    EXPECT_EQ(weekTeams, dayTeams);
-    EXPECT_LE(weekTeams - others, std::size_t(tuning().computerPool * (tuning().computerTeams + 1)));
-    EXPECT_EQ(weekLeagues, std::size_t(tuning().computerLeagues));
-    EXPECT_EQ(dayLeagues, weekLeagues);
+    // With a pool of one team a strength, the leagues make the few more that they need, since none holds a team twice.
+    for (const int pool : {1, tuning().computerPool}) {
+        SCOPED_TRACE(pool);
+        withTeam([&](World& world, Team&) {
+            FriendLeagueTuning changed = world.tuning<FriendLeagueTuning>();
+            changed.computerPool = pool;
+            world.setTuning(changed);
+        });
+        me = registerGuest();
+        const std::size_t others = count().first;
+        const Time start = now;
+        for (; now < start + kDay; advance(11 * kMinute)) get("/friendLeagues");
+        const auto [dayTeams, dayLeagues] = count();
+        for (; now < start + 7 * kDay; advance(11 * kMinute)) get("/friendLeagues");
+        const auto [weekTeams, weekLeagues] = count();
+        EXPECT_EQ(weekTeams, dayTeams);
+        EXPECT_LE(weekTeams - others, std::size_t(pool * (tuning().computerTeams + 1)));
+        EXPECT_EQ(weekLeagues, std::size_t(tuning().computerLeagues));
+        EXPECT_EQ(dayLeagues, weekLeagues);
+
+        const Json offered = get("/friendLeagues")["leagues"];
+        post(path(offered[0]["friendLeagueId"].asInt(), "/join"), {{"pwd", ""}});
+        const Json teams = startedState()["info"]["teams"];
+        std::set<int> distinct;
+        for (const Json& line : teams.items()) distinct.insert(line["teamId"].asInt());
+        EXPECT_EQ(distinct.size(), std::size_t(1 + tuning().computerTeams + 1));
+    }
 }
 
 }  // namespace
