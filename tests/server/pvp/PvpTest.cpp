@@ -391,6 +391,9 @@ std::vector<int> reservesOf(World& world, const Team& team, Role role) {
 // Puts reserves into an event's line-up as a manager would; returns those who will leave.
 using Arrange = std::function<std::vector<int>(World&, Team&, Lineup&)>;
 
+// How they leave: released, traded, or gone all at once from a game saved while the event's line-ups kept leavers.
+enum class Leaving { Released, Traded, Saved };
+
 // What the server does to an event's line-up when players leave the team keeps every later game playable: the
 // starters who stay keep their turns and rests, and a locked rotation never waits on a starter who must rest.
 class LeaverTest : public CompetitionTest {
@@ -444,7 +447,7 @@ protected:
     }
 
     // Two games with the line-up arranged, those who leave gone, and the games that follow.
-    void leaveAndPlay(const std::string& mode, const Arrange& arrange, bool traded) {
+    void leaveAndPlay(const std::string& mode, const Arrange& arrange, Leaving leaving) {
         Lineup lineup = lineupOf(mode);
         std::vector<int> leavers;
         withTeam([&](World& world, Team& team) { leavers = arrange(world, team, lineup); });
@@ -453,18 +456,34 @@ protected:
 
         const Lineup before = lineupOf(mode);
         std::map<int, int> rests = restsIn(mode);
-        if (traded) {
+        if (leaving == Leaving::Traded) {
             trade(leavers);
-        } else {
+        } else if (leaving == Leaving::Released) {
             for (const int id : leavers) post(fmt::format("/roster/{}/release", id));
+        } else {
+            withTeam([&](World& world, Team& team) {
+                std::erase_if(rosterOf(world, team).players,
+                              [&](const Player& player) { return std::ranges::count(leavers, player.id) > 0; });
+            });
         }
         const Lineup after = lineupOf(mode);
         withTeam([&](World& world, Team& team) { EXPECT_TRUE(isValidLineup(world, team, after)); });
-        // Only the leavers' turns have gone to others, and those who stay rest as they did.
+        // Only the leavers' places have gone to others: those who stay keep their turns at bat (a fielder may have
+        // moved to a leaver's position) and in the rotation and the bullpen, and rest as they did.
+        const auto stays = [&](int id) { return !std::ranges::count(leavers, id); };
+        for (std::size_t slot = 0; slot < before.startings.size(); ++slot) {
+            const int batter = before.startings[slot].playerId;
+            if (stays(batter)) {
+                EXPECT_EQ(after.startings[slot].playerId, batter) << slot;
+            }
+        }
         EXPECT_EQ(after.nextSpNo, before.nextSpNo);
-        for (std::size_t turn = 0; turn < before.spIds.size(); ++turn) {
-            if (!std::ranges::count(leavers, before.spIds[turn])) {
-                EXPECT_EQ(after.spIds[turn], before.spIds[turn]) << turn;
+        for (const auto list : {&Lineup::spIds, &Lineup::rpIds, &Lineup::cpIds}) {
+            for (std::size_t place = 0; place < (before.*list).size(); ++place) {
+                const int pitcher = (before.*list)[place];
+                if (stays(pitcher)) {
+                    EXPECT_EQ((after.*list)[place], pitcher) << place;
+                }
             }
         }
         std::map<int, int> kept = restsIn(mode);
@@ -543,8 +562,9 @@ Arrange reserveStarterAt(std::size_t turn) {
     };
 }
 
-// The spare catcher at C and a reserve reliever, who leave together.
+// The spare catcher at C and a reserve reliever, who leave together, in a batting order of the manager's own.
 std::vector<int> catcherAndReliever(World& world, Team& team, Lineup& lineup) {
+    std::ranges::reverse(lineup.startings);
     std::vector<int> leavers = spareCatcherAtC(world, team, lineup);
     leavers.push_back(reservesOf(world, team, Role::RP).at(0));
     lineup.rpIds.at(1) = leavers.back();
@@ -552,25 +572,27 @@ std::vector<int> catcherAndReliever(World& world, Team& team, Lineup& lineup) {
 }
 
 TEST_F(LeaverTest, EveryLaterGamePlaysWhoeverLeavesAnEventsLineup) {
+    using enum Leaving;
     const struct {
         const char* what;
         const char* mode;
         Arrange arrange;
-        bool traded;
+        Leaving leaving;
     } cases[] = {
-        {"spare catcher at C, released", "/competition", spareCatcherAtC, false},
-        {"spare catcher at C, released from the challenge", "/pvp", spareCatcherAtC, false},
-        {"reserve at a regular's place, released", "/competition", reserveAtARegularsPlace, false},
-        {"reserve starter yet to pitch, released", "/competition", reserveStarterAt(3), false},
-        {"reserve starter who has pitched, released", "/competition", reserveStarterAt(0), false},
-        {"reserve starter who has pitched, traded from the challenge", "/pvp", reserveStarterAt(1), true},
-        {"spare catcher and reserve reliever, traded together", "/competition", catcherAndReliever, true},
+        {"spare catcher at C, released", "/competition", spareCatcherAtC, Released},
+        {"spare catcher at C, released from the challenge", "/pvp", spareCatcherAtC, Released},
+        {"reserve at a regular's place, released", "/competition", reserveAtARegularsPlace, Released},
+        {"reserve starter yet to pitch, released", "/competition", reserveStarterAt(3), Released},
+        {"reserve starter who has pitched, released", "/competition", reserveStarterAt(0), Released},
+        {"reserve starter who has pitched, traded from the challenge", "/pvp", reserveStarterAt(1), Traded},
+        {"spare catcher and reserve reliever, traded together", "/competition", catcherAndReliever, Traded},
+        {"spare catcher and reserve reliever, gone from a saved game", "/competition", catcherAndReliever, Saved},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
         me = registerGuest();
         toSeasonHour(25);
-        leaveAndPlay(test.mode, test.arrange, test.traded);
+        leaveAndPlay(test.mode, test.arrange, test.leaving);
     }
 }
 
