@@ -25,6 +25,8 @@ constexpr std::pair<std::string_view, const char*> kAlerts[] = {
     {"INVALID_ROSTER", "invalidRosterPopup"},
     {"NOT_EXIST_CLAN", "notExistClanPopup"},
     {"EXCEED_FRIEND_MATCH_COUNT", "exceedFriendMatchPopup"},
+    // Where a screen has no message of its own for it: a league's title, a memo.
+    {"FORBIDDEN_WORD", "forbiddenWordPopup"},
 };
 
 void offerRefill(const char* layout, const JSONNode& params) {
