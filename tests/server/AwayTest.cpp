@@ -54,7 +54,7 @@ protected:
             slowest = took.count();
             slowestPath = path;
         }
-        EXPECT_TRUE(reply.code.starts_with("SUCCESS") || !reply.code.starts_with("HTTP")) << path << reply.code;
+        EXPECT_FALSE(reply.code.starts_with("HTTP")) << path << reply.code;
         return reply;
     }
 
