@@ -131,11 +131,13 @@ TEST_F(FriendLeagueTest, FormAndFundsAreCheckedBeforeAnythingIsPaid) {
 
 TEST_F(FriendLeagueTest, TheOpenerAloneLeavesWithTheSponsorAndJoinApButNotTheOpeningFee) {
     const int ap = team().ap;
-    create("BASIC_SILVER");
+    const int leagueId = leagueIdOf(create("BASIC_SILVER"));
     const Json left = post("/friendLeagues/@current/leave");
     EXPECT_TRUE(left["creator"].asBool());
     EXPECT_EQ(left["returnAp"].asInt(), 2500);
     EXPECT_EQ(team().ap, ap - 1000);
+    // Nothing names a league given up, so it is not kept.
+    withTeam([&](World& world, Team&) { EXPECT_EQ(world.find<FriendLeagueRoom>(leagueId), nullptr); });
     const Json list = get("/friendLeagues");
     EXPECT_EQ(list["dataType"].asString(), "LIST");
     for (const Json& league : list["leagues"].items()) EXPECT_NE(league["title"].asString(), "퇴근후 야구");
