@@ -486,9 +486,9 @@ void countForLeague(World& world, const LeagueFeedCount& count) {
     count.count = unread(world.of<FeedBox>(count.team.id));
 }
 
-void countForMain(World& world, const MainSummary& summary) {
-    const FeedBox* box = world.find<FeedBox>(summary.team.id);
-    summary.info.set("feedBadgeNum", box ? unread(*box) : 0);
+void countForMain(World& world, const MainCounts& counts) {
+    const FeedBox* box = world.find<FeedBox>(counts.team.id);
+    counts.info.set("feedBadgeNum", box ? unread(*box) : 0);
 }
 
 const Listen games{afterGame};

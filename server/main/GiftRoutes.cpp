@@ -1,4 +1,5 @@
 #include "server/http/Routes.h"
+#include "server/rules/Events.h"
 #include "server/rules/Gifts.h"
 #include "server/rules/Roster.h"
 #include "server/rules/Wire.h"
@@ -41,6 +42,12 @@ Json receiveGift(World& world, Team& me, const Request& request) {
 Json receiveAllGifts(World& world, Team& me, const Request&) {
     return receive(world, me, giftsOf(world, me));
 }
+
+void countForMain(World& world, const MainCounts& counts) {
+    counts.info.set("giftBadgeNum", giftsOf(world, counts.team).size());
+}
+
+const Listen mainCount{countForMain};
 
 const Routes routes{
     {GET, "/gifts", listGifts},

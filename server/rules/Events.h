@@ -18,6 +18,13 @@ struct MainSummary {
     Json& info;
 };
 
+/// The main screen's badges, counted once every `MainSummary` listener has settled what was due: that may have sent a
+/// gift or posted to the feed.
+struct MainCounts {
+    Team& team;
+    Json& info;
+};
+
 /// The reply to a login, a registration or a session refresh.
 struct LoginReply {
     Team& team;

@@ -1,6 +1,5 @@
 #include "server/base/World.h"
 #include "server/rules/Events.h"
-#include "server/rules/Gifts.h"
 #include "server/rules/Items.h"
 #include "server/rules/Squad.h"
 #include "server/rules/TeamTuning.h"
@@ -74,8 +73,7 @@ Json teamAndRosterJson(World& world, Team& team, Json more) {
 Json mainInfoJson(World& world, Team& team) {
     Json info{{"nextSrRefreshTime", 0}, {"postingEnabled", false}, {"giftBadgeNum", 0}, {"feedBadgeNum", 0}};
     publish(world, MainSummary{team, info});
-    // After the listeners, because what they settle may send gifts.
-    info.set("giftBadgeNum", giftsOf(world, team).size());
+    publish(world, MainCounts{team, info});
     return info;
 }
 
