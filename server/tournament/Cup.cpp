@@ -6,6 +6,7 @@
 
 #include "server/base/World.h"
 #include "server/live/Games.h"
+#include "server/rules/Gifts.h"
 #include "server/rules/Roster.h"
 #include "server/rules/TeamMaker.h"
 
@@ -32,47 +33,69 @@ void refund(World& world, CupEntry& entry) {
     ticketsOf(world, team).value += std::exchange(entry.ticketsPaid, 0);
 }
 
+// A team that took part in a tournament played through and has not collected its reward.
+bool hasRewardsLeft(const CupTuning& tuning, const Cup& cup, const CupEntry& entry) {
+    return entry.placed && !entry.rewardTaken && cup.firstSlotOf(entry.teamId) && cup.roundsPlayed == tuning.maxRoundNo;
+}
+
+// A right guess at the champion, not yet rewarded.
+bool hasRewardLeft(const CupTuning& tuning, const Cup& cup, const CupVote& vote) {
+    const CupSlot* picked = cup.slot(tuning.maxRoundNo, vote.no - 1, vote.no);
+    return picked && picked->status == "WIN" && !vote.rewardTaken;
+}
+
+// Of the team, or of anybody.
+bool hasRewardsLeft(const CupTuning& tuning, const Cup& cup, const Team* team) {
+    for (const CupEntry& entry : cup.entries) {
+        if ((!team || entry.teamId == team->id) && hasRewardsLeft(tuning, cup, entry)) return true;
+    }
+    for (const CupVote& vote : cup.votes) {
+        if ((!team || vote.teamId == team->id) && hasRewardLeft(tuning, cup, vote)) return true;
+    }
+    return false;
+}
+
 // The next tournament takes applications from now on. A team that never had a place in the bracket of the last one
 // played nothing, so whatever it still has paid goes back to it; one still waiting to hear of its place hears that
-// the application failed.
+// the application failed. What was won and not collected waits in the winners' gift boxes.
 void startCup(World& world, Cup& cup) {
     const CupTuning& tuning = world.tuning<CupTuning>();
     Cup next{.id = cup.id,
              .no = cup.no + 1,
              .baseDate = world.now + seconds(tuning.firstApplyTime),
-             .computerIds = cup.computerIds};
+             .computerIds = cup.computerIds,
+             .unheardFailures = cup.unheardFailures};
     for (CupEntry& entry : cup.entries) {
+        if (hasRewardsLeft(tuning, cup, entry)) {
+            sendGift(world, teamOf(world, entry.teamId), prizeOf(tuning, cup, entry.teamId));
+        }
         if (cup.firstSlotOf(entry.teamId)) continue;
         refund(world, entry);
-        if (!entry.announced) next.entries.push_back({.teamId = entry.teamId, .failed = true});
+        if (!entry.announced && std::ranges::find(next.unheardFailures, entry.teamId) == next.unheardFailures.end()) {
+            next.unheardFailures.push_back(entry.teamId);
+        }
+    }
+    for (const CupVote& vote : cup.votes) {
+        if (hasRewardLeft(tuning, cup, vote)) sendGift(world, teamOf(world, vote.teamId), tuning.pollReward);
     }
     next.year = Date(next.baseDate).year;
     cup = std::move(next);
 }
 
+// Applications are taken only before the start, so each has its place, while there is room, once its wait is over or
+// once the bracket is drawn, whichever comes first: however late the next request comes.
 void placeApplicants(World& world, Cup& cup) {
     const CupTuning& tuning = world.tuning<CupTuning>();
+    const bool drawing = world.now >= cup.baseDate && cup.slots.empty();
     for (CupEntry& entry : cup.entries) {
-        if (entry.placed || entry.failed || world.now < entry.placeAt) continue;
-        if (world.now < cup.baseDate && cup.placedCount() < tuning.teamCount()) {
+        if (entry.placed || entry.failed || (world.now < entry.placeAt && !drawing)) continue;
+        if (cup.slots.empty() && cup.placedCount() < tuning.teamCount()) {
             entry.placed = true;
         } else {
             entry.failed = true;
             refund(world, entry);
         }
     }
-}
-
-// A team that took part and has not collected its reward, or one whose guess at the champion was right.
-bool hasRewardsLeft(const CupTuning& tuning, const Cup& cup) {
-    for (const CupEntry& entry : cup.entries) {
-        if (entry.placed && !entry.rewardTaken) return true;
-    }
-    for (const CupVote& vote : cup.votes) {
-        const CupSlot* picked = cup.slot(tuning.maxRoundNo, vote.no - 1, vote.no);
-        if (picked && picked->status == "WIN" && !vote.rewardTaken) return true;
-    }
-    return false;
 }
 
 std::vector<int> computerTeams(World& world, Cup& cup, int wanted) {
@@ -173,6 +196,15 @@ void playRound(World& world, Cup& cup, int roundNo) {
     cup.roundsPlayed = roundNo;
 }
 
+void playDueRounds(World& world, Cup& cup) {
+    const CupTuning& tuning = world.tuning<CupTuning>();
+    if (cup.slots.empty()) return;
+    while (cup.roundsPlayed < tuning.maxRoundNo &&
+           world.now >= cup.roundStart(tuning, cup.roundsPlayed + 1) + seconds(tuning.playingPeriod)) {
+        playRound(world, cup, cup.roundsPlayed + 1);
+    }
+}
+
 }  // namespace
 
 Time Cup::totalStartDate(const CupTuning& tuning) const {
@@ -255,10 +287,15 @@ int Cup::championId(int maxRoundNo) const {
     return 0;
 }
 
-Cup& currentCup(World& world) {
+Cup& currentCup(World& world, const Team* asking) {
     const CupTuning& tuning = world.tuning<CupTuning>();
     Cup& cup = world.of<Cup>();
-    if (cup.baseDate == 0 || world.now >= cup.totalEndDate(tuning)) startCup(world, cup);
+    // The timetable opens applications as soon as the last tournament is over, never later: one saved under another
+    // timetable that would still keep them closed gives way at once.
+    if (cup.baseDate == 0 || world.now < cup.totalStartDate(tuning)) startCup(world, cup);
+    // A bracket once drawn is played through, also when nobody looked in again until after its end.
+    playDueRounds(world, cup);
+    if (world.now >= cup.totalEndDate(tuning)) startCup(world, cup);
     placeApplicants(world, cup);
     if (world.now >= cup.baseDate && cup.slots.empty()) {
         // Computer teams do not play one out among themselves: with nobody placed the next one opens at once.
@@ -268,12 +305,9 @@ Cup& currentCup(World& world) {
             drawBracket(world, cup);
         }
     }
-    while (cup.roundsPlayed < tuning.maxRoundNo &&
-           world.now >= cup.roundStart(tuning, cup.roundsPlayed + 1) + seconds(tuning.playingPeriod)) {
-        playRound(world, cup, cup.roundsPlayed + 1);
-    }
-    // Once everything won has been collected, the next one need not wait for the reward phase to end.
-    if (cup.phase(tuning, world.now) == CupPhase::Reward && !hasRewardsLeft(tuning, cup)) startCup(world, cup);
+    playDueRounds(world, cup);
+    // Once the team that looks in has collected what it won, the next one need not wait for the reward phase to end.
+    if (cup.phase(tuning, world.now) == CupPhase::Reward && !hasRewardsLeft(tuning, cup, asking)) startCup(world, cup);
     return cup;
 }
 
@@ -311,6 +345,11 @@ Squad cupSquad(World& world, Cup& cup, const Team& team) {
     Squad squad(world, team);
     for (const auto& [id, strategy] : own) roster.player(id).strategy = strategy;
     return squad;
+}
+
+const Reward& prizeOf(const CupTuning& tuning, const Cup& cup, int teamId) {
+    const int fromTop = tuning.maxRoundNo + 1 - cup.lastRoundOf(teamId, tuning.maxRoundNo);
+    return tuning.rewards.at(std::clamp<size_t>(fromTop, 0, tuning.rewards.size() - 1)).reward;
 }
 
 const CupSlot* nextSlotOf(const Cup& cup, int teamId) {

@@ -8,7 +8,8 @@
 
 // The knockout that runs one after another: applications from the moment the last one is over, then one round each
 // `roundPeriod`, then rewards. Whatever teams are missing when round 1 begins are made up by the computer; one that no
-// team has a place in when round 1 begins is not played, and one whose rewards have all been collected is over.
+// team has a place in when round 1 begins is not played, and one whose rewards have been collected by the team that
+// looks in is over: what others have not collected goes to their gift boxes.
 namespace server {
 
 struct CupPrize {
@@ -124,7 +125,10 @@ struct Cup {
     int finalGameId = 0;
     /// Made once and kept for every tournament.
     std::vector<int> computerIds;
-    FIELDS(id, year, no, baseDate, entries, slots, votes, roundsPlayed, finalGameId, computerIds)
+    /// Teams whose application to an earlier tournament came to nothing while they waited to hear of it: the next
+    /// question of that wait hears so, unless the team has looked at this one since.
+    std::vector<int> unheardFailures;
+    FIELDS(id, year, no, baseDate, entries, slots, votes, roundsPlayed, finalGameId, computerIds, unheardFailures)
 
     Time totalStartDate(const CupTuning& tuning) const;
     Time totalEndDate(const CupTuning& tuning) const;
@@ -147,8 +151,9 @@ struct Cup {
 };
 
 /// The running tournament, brought up to date: a new one once the last is over, places given, the bracket drawn and
-/// the rounds that are due played.
-Cup& currentCup(World& world);
+/// the rounds that are due played. After the final the next one opens as soon as `asking` has nothing left to
+/// collect, or without a team that asks, as soon as nobody has.
+Cup& currentCup(World& world, const Team* asking = nullptr);
 /// Moves the timetable of the running tournament so that `now` is `into` after the start of the phase; the bracket
 /// and rounds already played stay as they are.
 void moveCup(World& world, Cup& cup, CupPhase phase, int roundNo, Time into);
@@ -157,6 +162,9 @@ TournamentSchedule cupSchedule(World& world, const Cup& cup);
 
 /// The team as it plays in the tournament: with the orders that were set for it there.
 Squad cupSquad(World& world, Cup& cup, const Team& team);
+
+/// What the team has won by the last round it reached.
+const Reward& prizeOf(const CupTuning& tuning, const Cup& cup, int teamId);
 
 /// The slot of the team's game still to be played, and its rival's when that is known.
 const CupSlot* nextSlotOf(const Cup& cup, int teamId);

@@ -154,13 +154,17 @@ Json tournamentReply(World& world, Team& me, Cup& cup) {
 }
 
 Json showTournament(World& world, Team& me, const Request&) {
-    return tournamentReply(world, me, currentCup(world));
+    Cup& cup = currentCup(world, &me);
+    // Seen this one, the team has left the screens of an earlier one, whose wait would have heard how it ended.
+    std::erase(cup.unheardFailures, me.id);
+    return tournamentReply(world, me, cup);
 }
 
 Json applyReply(World& world, Team& me, Cup& cup, CupEntry& entry) {
     if (entry.placed) {
         entry.announced = true;
-        return {{"applyStatus", "SUCCESS"}, {"team", teamJson(world, me)}, {"info", applyInfoJson(world, me, cup)}};
+        // The screen the team is shown next: the bracket once the tournament has begun.
+        return tournamentReply(world, me, cup).merge({{"applyStatus", "SUCCESS"}, {"team", teamJson(world, me)}});
     }
     if (entry.failed) {
         std::erase_if(cup.entries, [&](const CupEntry& each) { return each.teamId == me.id; });
@@ -172,11 +176,12 @@ Json applyReply(World& world, Team& me, Cup& cup, CupEntry& entry) {
 
 Json apply(World& world, Team& me, const Request&) {
     const CupTuning& tuning = tuningOf(world);
-    Cup& cup = currentCup(world);
+    Cup& cup = currentCup(world, &me);
     if (CupEntry* entry = cup.entryOf(me.id)) {
         require(!entry->announced, "CANNOT_TOURNAMENT_APPLY");
         return applyReply(world, me, cup, *entry);
     }
+    if (std::erase(cup.unheardFailures, me.id) > 0) return {{"applyStatus", "FAILED"}};
     require(isApplyPhase(phaseOf(world, cup)), "NOT_TOURNAMENT_APPLY_TIME");
     require(static_cast<int>(cup.entries.size()) < tuning.teamCount(), "EXCEED_TOURNAMENT_TEAM_LIMIT");
     pay(world, me, tuning.price);
@@ -185,7 +190,7 @@ Json apply(World& world, Team& me, const Request&) {
                            .placeAt = world.now + tuning.placeSeconds * kSecond,
                            .paid = tuning.price,
                            .ticketsPaid = tuning.tickets});
-    if (tuning.placeSeconds == 0) currentCup(world);
+    if (tuning.placeSeconds == 0) currentCup(world, &me);
     return applyReply(world, me, cup, cup.entries.back());
 }
 
@@ -196,7 +201,7 @@ void requireRounds(World& world, const Cup& cup) {
 
 Json showRound(World& world, Team& me, const Request& request) {
     const CupTuning& tuning = tuningOf(world);
-    Cup& cup = currentCup(world);
+    Cup& cup = currentCup(world, &me);
     requireRounds(world, cup);
     const std::string key = request.text("roundCode");
     const int lastPage = std::max(tuning.maxRoundNo - kPageRounds, 1);
@@ -212,7 +217,7 @@ Json showRound(World& world, Team& me, const Request& request) {
 }
 
 Json showTeam(World& world, Team& me, const Request& request) {
-    const Cup& cup = currentCup(world);
+    const Cup& cup = currentCup(world, &me);
     const int teamId = request.integer("teamId");
     require(cup.firstSlotOf(teamId) != nullptr, "NOT_EXIST_TEAM");
     Team& team = teamOf(world, teamId);
@@ -220,7 +225,7 @@ Json showTeam(World& world, Team& me, const Request& request) {
 }
 
 Json showRoster(World& world, Team& me, const Request&) {
-    return rosterJson(world, cupSquad(world, currentCup(world), me));
+    return rosterJson(world, cupSquad(world, currentCup(world, &me), me));
 }
 
 // The waiting room's messages, numbered within the round of the game that they are about.
@@ -328,7 +333,7 @@ Json tmFeedsJson(World& world, Team& me, Cup& cup) {
 }
 
 Json showFeeds(World& world, Team& me, const Request&) {
-    return tmFeedsJson(world, me, currentCup(world));
+    return tmFeedsJson(world, me, currentCup(world, &me));
 }
 
 // The plan of the team's next game, which must be the round that the message was about.
@@ -342,7 +347,7 @@ CupPlan& planOf(World& world, Team& me, Cup& cup, int roundNo) {
 
 Json replyFeed(World& world, Team& me, const Request& request) {
     const CupTuning& tuning = tuningOf(world);
-    Cup& cup = currentCup(world);
+    Cup& cup = currentCup(world, &me);
     CupPlan& plan = planOf(world, me, cup, request.integer("roundNo"));
     const int feedNo = request.integer("feedNo", kCompareFeed, kStrategyFeed);
     const int answerNo = request.integer("answerNo");
@@ -382,7 +387,7 @@ Json replyFeed(World& world, Team& me, const Request& request) {
 
 // The orders of the tournament's games, kept apart from the roster's own.
 Json changeStrategy(World& world, Team& me, const Request& request) {
-    Cup& cup = currentCup(world);
+    Cup& cup = currentCup(world, &me);
     CupEntry* entry = cup.placedEntryOf(me.id);
     require(entry && nextSlotOf(cup, me.id), "OLD_TOURNAMENT_FEED");
     Roster& roster = rosterOf(world, me);
@@ -399,7 +404,7 @@ Json gameReply(World& world, Json result) {
 }
 
 Json showLastGame(World& world, Team& me, const Request&) {
-    Cup& cup = currentCup(world);
+    Cup& cup = currentCup(world, &me);
     CupEntry* entry = cup.placedEntryOf(me.id);
     if (!entry || entry->lastGameId == 0) return Json::object();
     const bool seen = std::exchange(entry->lastGameSeen, true);
@@ -408,14 +413,14 @@ Json showLastGame(World& world, Team& me, const Request&) {
 }
 
 Json showFinal(World& world, Team& me, const Request&) {
-    const Cup& cup = currentCup(world);
+    const Cup& cup = currentCup(world, &me);
     if (cup.finalGameId == 0) return Json::object();
     return gameReply(world, rerunResultJson(world, cup.finalGameId, me.id));
 }
 
 Json vote(World& world, Team& me, const Request& request) {
     const CupTuning& tuning = tuningOf(world);
-    Cup& cup = currentCup(world);
+    Cup& cup = currentCup(world, &me);
     requireRounds(world, cup);
     require(cup.roundsPlayed == tuning.maxRoundNo - 1, kInvalidStatus);
     require(!cup.voteOf(me.id), "ALREADY_VOTE");
@@ -431,20 +436,18 @@ Json rewardReply(World& world, Team& me, const Receipt& receipt) {
 
 Json collectReward(World& world, Team& me, const Request& request) {
     const CupTuning& tuning = tuningOf(world);
-    Cup& cup = currentCup(world);
+    Cup& cup = currentCup(world, &me);
     require(phaseOf(world, cup) == CupPhase::Reward, kInvalidStatus);
     CupEntry* entry = cup.placedEntryOf(me.id);
     require(entry && !entry->rewardTaken, "ALREADY_RECEIVED_REWARD");
-    const int fromTop = tuning.maxRoundNo + 1 - cup.lastRoundOf(me.id, tuning.maxRoundNo);
-    const CupPrize& prize = tuning.rewards.at(std::clamp<size_t>(fromTop, 0, tuning.rewards.size() - 1));
-    const Receipt receipt = grant(world, me, prize.reward, request);
+    const Receipt receipt = grant(world, me, prizeOf(tuning, cup, me.id), request);
     entry->rewardTaken = true;
     return rewardReply(world, me, receipt);
 }
 
 Json collectPollReward(World& world, Team& me, const Request&) {
     const CupTuning& tuning = tuningOf(world);
-    Cup& cup = currentCup(world);
+    Cup& cup = currentCup(world, &me);
     require(phaseOf(world, cup) == CupPhase::Reward, kInvalidStatus);
     CupVote* vote = cup.voteOf(me.id);
     const CupSlot* picked = vote ? finalSlot(cup, tuning.maxRoundNo, vote->no) : nullptr;
@@ -454,7 +457,7 @@ Json collectPollReward(World& world, Team& me, const Request&) {
 }
 
 void addTournament(World& world, const MainSummary& summary) {
-    summary.info.set("tm", cupSchedule(world, currentCup(world)));
+    summary.info.set("tm", cupSchedule(world, currentCup(world, &summary.team)));
 }
 
 const Listen summary{addTournament};

@@ -33,16 +33,14 @@ void guessRight(Session& session) {
 }
 
 // "given tournament PHASE [ROUND] [SECONDS]": the running tournament is in that phase of that round, which ends that
-// many seconds (60) from now. PHASE is one of applyWait, apply, secondApplyWait, secondApply, playing, roundEnd,
-// reward. "given tournament entry" gives the team its place in it.
+// many seconds (60) from now. PHASE is one of apply, secondApplyWait, secondApply, playing, roundEnd, reward: a
+// tournament whose applications are still to open would give way to one that takes them at once. "given tournament
+// entry" gives the team its place in it.
 void movePhase(Session& session, Args& args) {
-    static const std::map<std::string, CupPhase> kPhases{{"applyWait", CupPhase::FirstApplyWait},
-                                                         {"apply", CupPhase::FirstApply},
-                                                         {"secondApplyWait", CupPhase::SecondApplyWait},
-                                                         {"secondApply", CupPhase::SecondApply},
-                                                         {"playing", CupPhase::Playing},
-                                                         {"roundEnd", CupPhase::RoundEnd},
-                                                         {"reward", CupPhase::Reward}};
+    static const std::map<std::string, CupPhase> kPhases{
+        {"apply", CupPhase::FirstApply},        {"secondApplyWait", CupPhase::SecondApplyWait},
+        {"secondApply", CupPhase::SecondApply}, {"playing", CupPhase::Playing},
+        {"roundEnd", CupPhase::RoundEnd},       {"reward", CupPhase::Reward}};
     const std::string name = args.word();
     if (name == "entry") return enter(session);
     if (name == "rightGuess") return guessRight(session);

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(TournamentTest, AnApplicationWaitsForItsPlaceAndIsPaidForOnce) {
     EXPECT_EQ(info()["type"].asString(), "APPLY");
-    move(CupPhase::FirstApplyWait);
+    move(CupPhase::SecondApplyWait);
     EXPECT_EQ(send(POST, "/tournament/apply").code, "NOT_TOURNAMENT_APPLY_TIME");
 
     move(CupPhase::FirstApply);
@@ -56,15 +56,10 @@ TEST_F(TournamentTest, AnApplicationWaitsForItsPlaceAndIsPaidForOnce) {
     EXPECT_EQ(team().ap, ap - 1000);
 }
 
-TEST_F(TournamentTest, AWaitThatOutlastsTheApplicationsFailsAndIsRefunded) {
+TEST_F(TournamentTest, ATournamentThatNobodyHasAPlaceInGivesWayToTheNext) {
     move(CupPhase::SecondApply, 1, kSecond);
-    const int ap = team().ap;
     const int no = info()["tm"]["no"].asInt();
-    EXPECT_EQ(post("/tournament/apply")["applyStatus"].asString(), "WAIT");
-    advance(3 * kSecond);
-    EXPECT_EQ(post("/tournament/apply")["applyStatus"].asString(), "FAILED");
-    EXPECT_EQ(team().ap, ap);
-    // With nobody placed it is not played: the next one takes applications at once.
+    advance(2 * kSecond);
     const Json next = info();
     EXPECT_EQ(next["type"].asString(), "APPLY");
     EXPECT_TRUE(next["applyTime"].asBool());
@@ -78,12 +73,11 @@ TEST_F(TournamentTest, WhatATournamentThatEndedUnplayedWasPaidComesBack) {
     const int ap = team().ap;
     EXPECT_EQ(post("/tournament/apply")["applyStatus"].asString(), "WAIT");
     advance(2 * kDay);
-    EXPECT_EQ(info()["type"].asString(), "APPLY");
-    EXPECT_EQ(team().ap, ap);
-    withTeam([](World& world, Team& team) { EXPECT_EQ(ticketsOf(world, team).value, 50); });
     // The waiting popup's next question hears that the application failed, and is not taken for a new one.
     EXPECT_EQ(post("/tournament/apply")["applyStatus"].asString(), "FAILED");
     EXPECT_EQ(team().ap, ap);
+    withTeam([](World& world, Team& team) { EXPECT_EQ(ticketsOf(world, team).value, 50); });
+    EXPECT_EQ(info()["type"].asString(), "APPLY");
 
     // Placed, but nobody came by while its bracket would have been drawn.
     move(CupPhase::FirstApply);
@@ -293,6 +287,168 @@ TEST_F(TournamentTest, TheNextTournamentBeginsOnceTheLastIsOver) {
     EXPECT_EQ(next["tm"]["no"].asInt(), first["no"].asInt() + 1);
     EXPECT_GT(next["tm"]["totalEndDate"].asInt64(), now.load());
     EXPECT_EQ(get("/main")["tm"]["no"].asInt(), next["tm"]["no"].asInt());
+}
+
+// A saved game keeps the tournament it had; the timetable may have changed since. Only one whose applications open
+// later than a tournament begun now would opens again at once, paying back what its entries paid.
+TEST_F(TournamentTest, ATournamentTheTimetableWouldNotGiveIsReplacedAtOnce) {
+    struct Case {
+        const char* what;
+        CupPhase phase;
+        Time left;
+        bool replaced;
+    };
+    for (const Case& each : {Case{"applications 22 hours off", CupPhase::FirstApplyWait, 22 * kHour, true},
+                             Case{"applications a second off", CupPhase::FirstApplyWait, kSecond, true},
+                             Case{"first applications open", CupPhase::FirstApply, 30 * kSecond, false},
+                             Case{"between the applications", CupPhase::SecondApplyWait, 30 * kSecond, false}}) {
+        const int ap = team().ap;
+        int no = 0, tickets = 0;
+        // As a saved game holds it: moved and entered into at once, not yet brought up to date.
+        withTeam([&](World& world, Team& team) {
+            Cup& cup = currentCup(world);
+            moveCup(world, cup, each.phase, 1, each.left);
+            cup.entries.push_back(
+                {.teamId = team.id, .placed = true, .announced = true, .paid = {.ap = 1000}, .ticketsPaid = 1});
+            no = cup.no;
+            team.ap -= 1000;
+            tickets = ticketsOf(world, team).value -= 1;
+        });
+        const Json apply = info();
+        EXPECT_EQ(apply["type"].asString(), "APPLY") << each.what;
+        EXPECT_EQ(apply["tm"]["no"].asInt(), each.replaced ? no + 1 : no) << each.what;
+        EXPECT_EQ(apply["applyTime"].asBool(), each.replaced) << each.what;
+        if (each.replaced) {
+            EXPECT_LE(apply["tm"]["totalStartDate"].asInt64(), now.load()) << each.what;
+            EXPECT_EQ(team().ap, ap) << each.what;
+            withTeam([&](World& world, Team& team) { EXPECT_EQ(ticketsOf(world, team).value, tickets + 1); });
+        } else {
+            EXPECT_EQ(team().ap, ap - 1000) << each.what;
+        }
+        withTeam([](World& world, Team& team) {
+            std::erase_if(currentCup(world).entries, [&](const CupEntry& entry) { return entry.teamId == team.id; });
+        });
+    }
+}
+
+// An application is settled by when it was made: one made before the start has its place, however late the next
+// request comes.
+TEST_F(TournamentTest, AnApplicationMadeBeforeTheStartKeepsItsPlace) {
+    struct Case {
+        Time before, askedAfter;
+    };
+    for (const Case& each : {Case{5 * kSecond, 30 * kSecond}, Case{kSecond, 2 * kSecond}, Case{kSecond, 9 * kMinute}}) {
+        move(CupPhase::SecondApply, 1, each.before);
+        ASSERT_EQ(post("/tournament/apply")["applyStatus"].asString(), "WAIT");
+        advance(each.before + each.askedAfter);
+        const Json answer = post("/tournament/apply");
+        EXPECT_EQ(answer["applyStatus"].asString(), "SUCCESS") << each.askedAfter;
+        EXPECT_EQ(answer["info"]["type"].asString(), "ROUND") << each.askedAfter;
+        EXPECT_NE(answer["info"]["mySide"].asInt(), -1) << each.askedAfter;
+        // Paid for, and kept so.
+        withTeam([&](World& world, Team& team) {
+            EXPECT_EQ(currentCup(world).placedEntryOf(team.id)->paid.ap, 1000) << each.askedAfter;
+        });
+        // The next one, for the next case.
+        move(CupPhase::Reward, 1, kSecond);
+        post("/tournament/reward");
+        EXPECT_EQ(info()["tm"]["totalStartDate"].asInt64(), now.load());
+    }
+}
+
+// A tournament that nobody looked in on while its bracket was due is not held. The wait begun in it hears so once,
+// with its next question; once the team has seen the next tournament, applying there is a new application.
+TEST_F(TournamentTest, AFailureIsHeardOnlyWhereItsApplicationWasMade) {
+    for (const bool lookedFirst : {false, true}) {
+        move(CupPhase::SecondApply, 1, kSecond);
+        const int ap = team().ap;
+        ASSERT_EQ(post("/tournament/apply")["applyStatus"].asString(), "WAIT");
+        advance(2 * kDay);
+        if (!lookedFirst) {
+            EXPECT_EQ(post("/tournament/apply")["applyStatus"].asString(), "FAILED");
+            EXPECT_EQ(team().ap, ap);
+        }
+        const Json next = info();
+        EXPECT_EQ(next["type"].asString(), "APPLY") << lookedFirst;
+        EXPECT_TRUE(next["applyTime"].asBool()) << lookedFirst;
+        EXPECT_EQ(team().ap, ap) << lookedFirst;
+        EXPECT_EQ(post("/tournament/apply")["applyStatus"].asString(), "WAIT") << lookedFirst;
+        advance(2 * kSecond);
+        EXPECT_EQ(post("/tournament/apply")["applyStatus"].asString(), "SUCCESS") << lookedFirst;
+        EXPECT_EQ(team().ap, ap - 1000) << lookedFirst;
+        advance(2 * kDay);
+        info();
+    }
+}
+
+// The request that plays a round counts the messages that the round's game brought.
+TEST_F(TournamentTest, TheMainScreenCountsTheFeedOfTheRoundItPlays) {
+    enter();
+    move(CupPhase::Playing, 1, kSecond);
+    EXPECT_EQ(get("/main")["feedBadgeNum"].asInt(), 0);
+    advance(2 * kSecond);
+    const int count = get("/main")["feedBadgeNum"].asInt();
+    EXPECT_GT(count, 0);
+    EXPECT_EQ(get("/main")["feedBadgeNum"].asInt(), count);
+}
+
+// The next tournament waits only for what the team that looks in has to collect. Whatever another team has not
+// collected waits in its gift box.
+TEST_F(TournamentTest, ATeamThatNeverCollectsHoldsNoTournament) {
+    struct Case {
+        const char* what;
+        bool askerTookPart, askerCollects;
+        bool opens;
+    };
+    for (const Case& each :
+         {Case{"a team that collected", true, true, true}, Case{"a team still to collect", true, false, false},
+          Case{"a team that took no part", false, false, true}}) {
+        const User asker = me;
+        const User absent = registerGuest();
+        me = absent;
+        enter();
+        me = asker;
+        if (each.askerTookPart) enter();
+        move(CupPhase::Reward);
+        // The absent team's guess was right.
+        int no = 0;
+        withTeam([&](World& world, Team&) {
+            Cup& cup = currentCup(world);
+            no = cup.no;
+            const int maxRoundNo = world.tuning<CupTuning>().maxRoundNo;
+            cup.votes.push_back({.teamId = absent.teamId, .no = cup.slot(maxRoundNo, 0, 1)->status == "WIN" ? 1 : 2});
+        });
+        if (each.askerCollects) post("/tournament/reward");
+        const Json state = info();
+        EXPECT_EQ(state["type"].asString(), each.opens ? "APPLY" : "RESULT") << each.what;
+        EXPECT_EQ(state["tm"]["no"].asInt(), each.opens ? no + 1 : no) << each.what;
+        if (each.opens) {
+            EXPECT_TRUE(state["applyTime"].asBool()) << each.what;
+        }
+
+        me = absent;
+        int gifts = 0;
+        const Json box = get("/gifts");
+        for (const Json& gift : box.items()) {
+            const std::string content = gift["content"].asString();
+            if (content.find("토너먼트") == std::string::npos && content.find("예측") == std::string::npos) continue;
+            ++gifts;
+            const int ap = team().ap;
+            post("/gifts/" + gift["teamGiftId"].dump());
+            EXPECT_GT(team().ap, ap) << each.what;
+        }
+        EXPECT_EQ(gifts, each.opens ? 2 : 0) << each.what;
+        if (!each.opens) {
+            // Its own result is still to be had there.
+            EXPECT_TRUE(info()["rewardReceivable"].asBool()) << each.what;
+            post("/tournament/reward");
+            post("/tournament/pollReward");
+            me = asker;
+            post("/tournament/reward");
+            EXPECT_EQ(info()["type"].asString(), "APPLY") << each.what;
+        }
+        me = asker;
+    }
 }
 
 }  // namespace
