@@ -332,12 +332,13 @@ TEST_F(TournamentTest, ATournamentTheTimetableWouldNotGiveIsReplacedAtOnce) {
 }
 
 // An application is settled by when it was made: one made before the start has its place, however late the next
-// request comes.
+// request comes, also when that one draws the bracket before the wait is over.
 TEST_F(TournamentTest, AnApplicationMadeBeforeTheStartKeepsItsPlace) {
     struct Case {
         Time before, askedAfter;
     };
-    for (const Case& each : {Case{5 * kSecond, 30 * kSecond}, Case{kSecond, 2 * kSecond}, Case{kSecond, 9 * kMinute}}) {
+    for (const Case& each : {Case{5 * kSecond, 30 * kSecond}, Case{kSecond, 2 * kSecond}, Case{kSecond, kSecond / 2},
+                             Case{kSecond, 9 * kMinute}}) {
         move(CupPhase::SecondApply, 1, each.before);
         ASSERT_EQ(post("/tournament/apply")["applyStatus"].asString(), "WAIT");
         advance(each.before + each.askedAfter);
@@ -390,6 +391,22 @@ TEST_F(TournamentTest, TheMainScreenCountsTheFeedOfTheRoundItPlays) {
     const int count = get("/main")["feedBadgeNum"].asInt();
     EXPECT_GT(count, 0);
     EXPECT_EQ(get("/main")["feedBadgeNum"].asInt(), count);
+}
+
+// A bracket once drawn is played through, also when nobody looks in again until long after its end, and what the team
+// won waits for it.
+TEST_F(TournamentTest, ATournamentLeftAloneIsPlayedThroughAndItsRewardKept) {
+    enter();
+    move(CupPhase::Playing, 1);
+    ASSERT_EQ(info()["type"].asString(), "ROUND");
+    advance(2 * kDay);
+    EXPECT_EQ(info()["type"].asString(), "APPLY");
+    const Json box = get("/gifts");
+    int prizes = 0;
+    for (const Json& gift : box.items()) {
+        if (gift["content"].asString().find("토너먼트") != std::string::npos) ++prizes;
+    }
+    EXPECT_EQ(prizes, 1);
 }
 
 // The next tournament waits only for what the team that looks in has to collect. Whatever another team has not
