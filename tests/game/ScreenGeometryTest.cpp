@@ -2,6 +2,8 @@
 
 #include "engine/input/MenuItem.h"
 #include "engine/node/LabelTTF.h"
+#include "engine/node/Sprite.h"
+#include "kiv/node/ExtMenuItem.h"
 #include "kiv/layer/Indicator.h"
 #include "tests/support/kiv/LayoutTest.h"
 
@@ -29,10 +31,10 @@ protected:
     }
 
     template <class T>
-    static void collect(Node* node, std::vector<const T*>& found) {
+    static void collect(const Node* node, std::vector<const T*>& found) {
         if (!node->isVisible()) return;
         if (const auto* each = dynamic_cast<const T*>(node)) found.push_back(each);
-        for (Node* child : node->getChildren()) collect(child, found);
+        for (const Ref<Node>& child : node->getChildren()) collect(child, found);
     }
 };
 
@@ -74,6 +76,34 @@ TEST_F(ScreenGeometryTest, TheFriendRewardsButtonStandsInsideItsRow) {
         const Rect box = button->worldBounds();
         EXPECT_GE(box.x, bounds.x + 8);
         EXPECT_LE(box.x + box.width, bounds.x + bounds.width - 8);
+    }
+    EXPECT_THAT(takeDiagnostics(), testing::IsEmpty());
+}
+
+// The ring of the chosen rating is filled, and that of no other.
+TEST_F(ScreenGeometryTest, OnlyTheChosenRatingHasAFilledRing) {
+    Node* panel = buildFromTestSet("training_rightPanel");
+    ASSERT_NE(panel, nullptr);
+    KivScene::running()->setView(panel);
+    std::vector<const ExtRadioButton*> ratings;
+    collect(panel, ratings);
+    ASSERT_EQ(ratings.size(), 5u);
+    const_cast<ExtRadioButton*>(ratings[1])->setSelected(true);
+    frames(1);
+    for (size_t i = 0; i < ratings.size(); ++i) {
+        std::vector<const Sprite*> sprites;
+        collect(ratings[i], sprites);
+        // A dot is a small picture that lies inside the small picture of the ring.
+        bool filled = false;
+        for (const Sprite* dot : sprites) {
+            for (const Sprite* ring : sprites) {
+                const Rect inner = dot->worldBounds();
+                const Rect outer = ring->worldBounds();
+                filled |= dot != ring && outer.width < 44 && inner.width < outer.width &&
+                          outer.intersection(inner).size() == inner.size();
+            }
+        }
+        EXPECT_EQ(filled, i == 1) << "rating " << i;
     }
     EXPECT_THAT(takeDiagnostics(), testing::IsEmpty());
 }

@@ -108,6 +108,7 @@ class LayoutsTest(unittest.TestCase):
             """<text value="{'+${' + 'n' + '}'}"/>""": "holds a key",
             '<text value="much too long for it" w="40"/>': "does not fit",
             '<box x="$x"/>': "cannot take a",
+            '<tabs><tab id="a" text="A"><box face="on"/></tab></tabs>': "cannot take face",
             "<pill/>": "needs text",
             '<box if="$a > 1"/>': "no condition",
             "<loop/>": "without end",

@@ -4,6 +4,7 @@ Each takes (expander, attributes, children, context) and returns an element to e
 attributes that it understands and hands the rest to its main element, where unknown ones are caught.
 """
 
+import dataclasses
 import re
 
 from .. import fonts
@@ -414,18 +415,28 @@ def tab(expander, attrs, children, context):
     size = place.fixed_size()
     caption = _Caption(expander, attrs, *size)
     default = "radioButton" if "id" in attrs else "extRadioButton"
+    faces = {"off": [], "on": []}
+    for child in children:
+        # The same child comes again in each round of a loop, so it is left as it was written.
+        child = dataclasses.replace(child, attrs=dict(child.attrs))
+        face = _choice(child.attrs, "face", ("both", "off", "on"), "both")
+        for name, shown in faces.items():
+            if face in ("both", name):
+                shown.append(child)
     if _choice(attrs, "as", ("extRadioButton", "radioButton"), default) == "radioButton":
+        if len(faces["on"]) != len(children) or len(faces["off"]) != len(children):
+            raise ValueError("draws one face for both states, so its children cannot take face")
         # One caption serves both states, so the selected look is one on which light text reads.
         attrs["filename"] = whole_frame(expander, "raised", *size)
         attrs["selFilename"] = whole_frame(expander, "blue", *size)
         attrs["disableFilename"] = whole_frame(expander, "disabled", *size)
         return _in_menu("radioButton", attrs, place, context, *caption.elements("text"), *children)
     on = theme.style("tabOn")
-    faces = (
-        _surface(expander, theme.style("raised"), *size, {}, [*caption.elements("muted"), *children]),
-        _surface(expander, on, *size, {}, [*caption.elements(on.text), *children]),
+    looks = (
+        _surface(expander, theme.style("raised"), *size, {}, [*caption.elements("muted"), *faces["off"]]),
+        _surface(expander, on, *size, {}, [*caption.elements(on.text), *faces["on"]]),
     )
-    return _in_menu("extRadioButton", attrs, place, context, *faces)
+    return _in_menu("extRadioButton", attrs, place, context, *looks)
 
 
 def _two_state(expander, attrs, context, icons, icon_size, width):
