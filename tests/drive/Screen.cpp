@@ -52,6 +52,12 @@ bool showsWithin(const Node* node, const std::string& bare) {
                        [&](const Ref<Node>& child) { return showsWithin(child, bare); });
 }
 
+void findWithin(const Node* node, const std::string& bare, std::vector<Rect>& boxes) {
+    if (!node || !node->isVisible()) return;
+    if (node->getName().ends_with(bare) && bareName(node->getName()) == bare) boxes.push_back(node->worldBounds());
+    for (const Ref<Node>& child : node->getChildren()) findWithin(child, bare, boxes);
+}
+
 // The view, bar, popup or dialog that a node is part of.
 const Node* surfaceOf(const Node* node) {
     const Node* popups = Popup::getPopupLayer();
@@ -131,6 +137,13 @@ bool Screen::showsText(const std::string& part) const {
 bool Screen::showsNode(const std::string& name) {
     const std::string bare = bareName(name);
     return showsWithin(director()->getRunningScene(), bare) || showsWithin(director()->getOverlay(), bare);
+}
+
+std::vector<Rect> Screen::boxesOfNode(const std::string& name) {
+    std::vector<Rect> boxes;
+    findWithin(director()->getRunningScene(), bareName(name), boxes);
+    findWithin(director()->getOverlay(), bareName(name), boxes);
+    return boxes;
 }
 
 std::vector<std::string> Screen::flaws() const {

@@ -36,6 +36,8 @@ public:
     bool showsText(const std::string& part) const;
     // Whether a visible node has that name, with or without a document in front.
     static bool showsNode(const std::string& name);
+    // The boxes of the visible nodes with that name, in drawing order.
+    static std::vector<Rect> boxesOfNode(const std::string& name);
     // The points at which a touch reaches buttons of this id, or buttons under this text. Whole texts go before parts.
     std::vector<Vec2> pointsOfId(const std::string& id) const;
     std::vector<Vec2> pointsOfText(const std::string& text) const;

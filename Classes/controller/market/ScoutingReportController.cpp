@@ -1,5 +1,7 @@
 #include "controller/market/ScoutingReportController.h"
 
+#include <algorithm>
+
 #include "api/GameApi.h"
 #include "controller/market/PostingController.h"
 #include "controller/market/TradeController.h"
@@ -181,9 +183,12 @@ void ScoutingReportController::showAllSlots() {
     updateInfoBox(report_->players.front().get());
 }
 
+// A slot that nobody fills stands empty among the others, and the card that buys one more comes after them all.
 void ScoutingReportController::fillEmptySlots() {
-    if (report_->remainExtendCnt != 0) addSlot(ScoutingReportSlot::create(ScoutingReportSlot::EXTEND));
-    while (slots_.size() < kMinSlots) addSlot(ScoutingReportSlot::create(ScoutingReportSlot::EMPTY));
+    const bool extendable = report_->remainExtendCnt != 0;
+    const size_t cells = std::max<size_t>(std::max(report_->maxPlayerCnt, 0), kMinSlots - (extendable ? 1 : 0));
+    while (slots_.size() < cells) addSlot(ScoutingReportSlot::create(ScoutingReportSlot::EMPTY));
+    if (extendable) addSlot(ScoutingReportSlot::create(ScoutingReportSlot::EXTEND));
     resetList();
 }
 

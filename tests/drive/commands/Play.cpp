@@ -176,6 +176,21 @@ void unreachable(Session& session, Args& args) {
     if (!target.points().empty()) fail("a touch reaches " + target.name());
 }
 
+// "before A B": the first A that shows stands before the first B, as one reads: above it, or level with it and to
+// its left.
+void before(Session& session, Args& args) {
+    const std::string first = args.word();
+    const std::string second = args.word();
+    session.settle();
+    const std::vector<Rect> firsts = Screen::boxesOfNode(first);
+    const std::vector<Rect> seconds = Screen::boxesOfNode(second);
+    if (firsts.empty() || seconds.empty()) fail(fmt::format("{} does not show", firsts.empty() ? first : second));
+    const Rect a = firsts.front();
+    const Rect b = seconds.front();
+    const bool level = a.y < b.maxY() && b.y < a.maxY();
+    if (level ? a.x >= b.x : a.y <= b.y) fail(fmt::format("{} stands after {}", first, second));
+}
+
 // Time passes whether or not a picture is taken, so that a journey runs alike either way.
 void look(Session& session, Args& args) {
     const std::string name = args.word();
@@ -216,6 +231,7 @@ const Command kCommands[] = {
     {"expect", expect},
     {"absent", absent},
     {"unreachable", unreachable},
+    {"before", before},
     {"background", [](Session& session, Args&) { session.application().applicationDidEnterBackground(); }},
     {"foreground", [](Session& session, Args&) { session.application().applicationWillEnterForeground(); }},
     {"shot", [](Session& session, Args& args) { session.shot(args.rest()); }},
