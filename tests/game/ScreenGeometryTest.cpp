@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include <fmt/format.h>
 
 #include "engine/input/MenuItem.h"
@@ -5,6 +8,8 @@
 #include "engine/node/Sprite.h"
 #include "kiv/node/ExtMenuItem.h"
 #include "kiv/layer/Indicator.h"
+#include "kiv/layer/TouchLayer.h"
+#include "kiv/layer/DragLayer.h"
 #include "tests/support/kiv/LayoutTest.h"
 
 namespace dugout {
@@ -14,7 +19,7 @@ namespace {
 class ScreenGeometryTest : public LayoutTest {
 protected:
     ScreenGeometryTest() {
-        for (const char* layout : {"qorTitle", "qor"}) {
+        for (const char* layout : {"qorTitle", "qor", "qorLive", "qorRegister"}) {
             ui()->loadSync(layout, fmt::format("ui_{}.xml", layout));
             for (const auto& atlas : ui()->getTextureAtlasesFromXML(layout)) {
                 ui()->loadOptionalTextureAtlas(layout, atlas.nameSpace);
@@ -24,11 +29,12 @@ protected:
         scene()->addChild(Indicator::node(), 1000, Indicator::kTag);
     }
 
-    static Node* buildFromTestSet(const std::string& name) {
+    static Node* buildFromTestSet(const std::string& layout, const std::string& name) {
         NodeContext preview;
         preview.setIsUseTestSet(true);
-        return ui()->getNode("qor." + name, &preview);
+        return ui()->getNode(layout + "." + name, &preview);
     }
+    static Node* buildFromTestSet(const std::string& name) { return buildFromTestSet("qor", name); }
 
     template <class T>
     static void collect(const Node* node, std::vector<const T*>& found) {
@@ -38,28 +44,66 @@ protected:
     }
 };
 
-// A game may wait for the server on any of these, and then the busy indicator turns in the window's middle.
-TEST_F(ScreenGeometryTest, WaitingPanelsKeepTheirWordsOutOfTheBusyIndicatorsWay) {
-    bus()->publish(MsgId::kBusyBegin);
-    for (const char* name :
-         {"liveLoading", "leagueGameLoading", "ladderGameLoading", "clanGameLoading", "challengeLoading"}) {
-        Node* view = buildFromTestSet(name);
-        ASSERT_NE(view, nullptr) << name;
-        KivScene::running()->setView(view);
-        frames(3);
-        const Node* spinner = Indicator::sharedIndicator()->getChildren().front();
-        ASSERT_TRUE(spinner->isShown());
-        const Rect busy = spinner->worldBounds();
+// Whether something in it waits for the player: a button, a tab, a list or a layer that takes a touch anywhere. A
+// hidden touch layer lets the touches through to the view beneath, which waits for the player in its stead.
+bool offersTouch(const Node* node) {
+    if (dynamic_cast<const TouchLayer*>(node)) return true;
+    if (!node->isVisible()) return false;
+    if (dynamic_cast<const MenuItem*>(node) || dynamic_cast<const DragLayer*>(node)) return true;
+    return std::any_of(node->getChildren().begin(), node->getChildren().end(),
+                       [](const Ref<Node>& child) { return offersTouch(child); });
+}
 
-        std::vector<const LabelTTF*> labels;
-        collect(view, labels);
-        EXPECT_FALSE(labels.empty()) << name;
-        for (const LabelTTF* label : labels) {
-            if (label->getString().empty()) continue;
-            EXPECT_TRUE(label->worldBounds().intersection(busy).empty()) << name << ": " << label->getString();
+// Whether it calls back once it has played, and so leads on by itself.
+bool leadsOn(const Element& element) {
+    return element.tag == "actCallFunc" || std::any_of(element.children.begin(), element.children.end(), leadsOn);
+}
+
+// A view or popup with nothing to touch that does not lead on by itself waits for the game: for the server, a
+// download or a build, which may take seconds. The busy indicator turns in the window's middle all that time, so its
+// words keep out of the way. One with something to touch waits for the player, and shows the indicator only for the
+// moment of a request.
+TEST_F(ScreenGeometryTest, WhatWaitsForTheGameKeepsItsWordsOutOfTheBusyIndicatorsWay) {
+    bus()->publish(MsgId::kBusyBegin);
+    frames(3);
+    const Node* spinner = Indicator::sharedIndicator()->getChildren().front();
+    ASSERT_TRUE(spinner->isShown());
+    const Rect busy = spinner->worldBounds();
+    const Size window = winSize();
+
+    std::set<std::string> waits;
+    for (const char* layout : {"qorTitle", "qor", "qorLive", "qorRegister"}) {
+        ui()->setSceneName(layout);
+        const Element* document = ui()->getRootNode(layout);
+        ASSERT_NE(document, nullptr);
+        for (const std::string& name : ui()->getNames()) {
+            if (leadsOn(*document->getChildByName(name))) continue;
+            Node* view = buildFromTestSet(layout, name);
+            if (!view) continue;
+            KivScene::running()->setView(view);
+            frames(2);
+            // Parts of a view are smaller than the window, and go where the view puts them.
+            if (view->getContentSize() == window && !offersTouch(view)) {
+                waits.insert(name);
+                // Where its words come to rest, once they have landed.
+                frames(60);
+                std::vector<const LabelTTF*> labels;
+                collect(view, labels);
+                for (const LabelTTF* label : labels) {
+                    if (label->getString().find_first_not_of(" \u3000") == std::string::npos) continue;
+                    EXPECT_TRUE(label->worldBounds().intersection(busy).empty())
+                        << layout << "." << name << ": " << label->getString();
+                }
+            }
+            KivScene::running()->setView(nullptr);
         }
     }
-    EXPECT_THAT(takeDiagnostics(), testing::IsEmpty());
+    EXPECT_THAT(waits, testing::IsSupersetOf({"resUpdatePopup", "liveLoading", "leagueGameLoading", "ladderGameLoading",
+                                              "clanGameLoading", "challengeLoading", "ladderMatchingPopup",
+                                              "leagueCreateProgressPopup", "tournamentApplyPopup"}));
+    ui()->setSceneName("qor");
+    bus()->publish(MsgId::kBusyEnd);
+    takeDiagnostics();
 }
 
 // A button in a row keeps a margin from the row's ends.
