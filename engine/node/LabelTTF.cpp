@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
 
@@ -43,8 +44,16 @@ void LabelTTF::setDimensions(Size dimensions) {
     layOut();
 }
 
+float LabelTTF::shownFontSize(float fontSize) {
+    const float pixelsPerPoint = Director::sharedDirector()->viewport().pixelsPerPoint();
+    return pixelsPerPoint > 0 ? std::max(fontSize, kMinPixelsPerEm / pixelsPerPoint) : fontSize;
+}
+
 void LabelTTF::layOut() {
-    if (font_) layout_ = TextLayout(text_, *font_, style_);
+    TextStyle shown = style_;
+    shown.fontSize = shownFontSize(style_.fontSize);
+    shownEm_ = shown.fontSize;
+    if (font_) layout_ = TextLayout(text_, *font_, shown);
     setContentSize(font_ ? layout_.size : style_.dimensions);
 }
 
@@ -58,13 +67,12 @@ void LabelTTF::drawText(uint8_t opacity) {
     const auto previous = std::exchange(lastNodeScale_, nodeScale);
     const bool steady = !previous || std::abs(*previous - nodeScale) < 1e-4f;
     if (isClear() || shownScale <= 0 || !renderer.mayShow(layout_.textBounds)) return;
-    const float scale =
-        std::min(steady ? shownScale : renderer.worldPixelScale(), GlyphAtlas::kMaxPixelsPerEm / style_.fontSize);
+    const float em = shownEm_;
+    const float scale = std::min(steady ? shownScale : renderer.worldPixelScale(), GlyphAtlas::kMaxPixelsPerEm / em);
 
     GlyphAtlas& atlas = GlyphAtlas::get();
     const Material material{atlas.texture(), getBlendFunc()};
     const Color4 color = premultiplied(getColor(), opacity);
-    const float em = style_.fontSize;
     for (const TextLayout::Line& line : layout_.lines) {
         if (!renderer.mayShow({line.origin.x, line.origin.y - em, line.width, 2 * em})) continue;
         const Vec2 origin = steady ? renderer.snapToPixel(line.origin) : line.origin;

@@ -9,6 +9,11 @@ namespace dugout {
 // those are 0 the text's. A missing font or glyph is a diagnostic and leaves a gap.
 class LabelTTF : public ColorNode<Node>, public LabelProtocol {
 public:
+    // The least em, in window pixels, at which a text reads. A smaller one is shown at this size, whatever it asks.
+    static constexpr float kMinPixelsPerEm = 9;
+    // The size at which a text of this size in points is laid out and drawn in the window as it is now.
+    static float shownFontSize(float fontSize);
+
     static LabelTTF* create(const std::string& text, const std::string& font, float fontSize, Size dimensions = {},
                             TextAlignment horizontal = TextAlignment::Center,
                             VerticalTextAlignment vertical = VerticalTextAlignment::Top);
@@ -40,6 +45,7 @@ private:
     Font* font_ = nullptr;
     TextStyle style_;
     TextLayout layout_;
+    float shownEm_ = 0;
     std::optional<float> lastNodeScale_;
 };
 

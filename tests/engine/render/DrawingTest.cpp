@@ -237,6 +237,23 @@ TEST_F(DrawingTest, SmallTextHasItsStrokesOnWholePixels) {
     }
 }
 
+// A text that the window would show at fewer pixels than read is shown at the least that does, laid out and drawn
+// alike; a larger one keeps its own size.
+TEST_F(DrawingTest, NoTextIsShownSmallerThanItReads) {
+    director()->viewport().setDesignResolutionSize({1920, 1280});
+    const float least = LabelTTF::kMinPixelsPerEm * 2;
+    auto* tiny = addAt(LabelTTF::create("980점", kFont, least / 2, {}, TextAlignment::Left), {40, 40});
+    shoot();
+    const auto tinyInk = std::count_if(shot().pixels.begin(), shot().pixels.end(), [](Color4 p) { return p.r > 128; });
+    scene()->removeAllChildren();
+    auto* floor = addAt(LabelTTF::create("980점", kFont, least, {}, TextAlignment::Left), {40, 40});
+    shoot();
+    const auto floorInk = std::count_if(shot().pixels.begin(), shot().pixels.end(), [](Color4 p) { return p.r > 128; });
+    EXPECT_EQ(tiny->getContentSize(), floor->getContentSize());
+    EXPECT_NEAR(tinyInk, floorInk, 2);
+    EXPECT_GT(LabelTTF::create("980점", kFont, least * 2)->getContentSize().width, floor->getContentSize().width * 1.5f);
+}
+
 TEST_F(DrawingTest, AQuadJoinsAnEarlierBatchOnlyWhenNothingInBetweenReachesIt) {
     const auto inkIn = [this](int left) {
         int count = 0;
