@@ -7,6 +7,7 @@
 #include "engine/node/LabelTTF.h"
 #include "engine/node/Sprite.h"
 #include "kiv/node/ExtMenuItem.h"
+#include "node/MenuBarBadge.h"
 #include "kiv/layer/Indicator.h"
 #include "kiv/layer/TouchLayer.h"
 #include "kiv/layer/DragLayer.h"
@@ -121,6 +122,42 @@ TEST_F(ScreenGeometryTest, TheFriendRewardsButtonStandsInsideItsRow) {
         EXPECT_GE(box.x, bounds.x + 8);
         EXPECT_LE(box.x + box.width, bounds.x + bounds.width - 8);
     }
+    EXPECT_THAT(takeDiagnostics(), testing::IsEmpty());
+}
+
+// The bubble of friend requests keeps off the words of its tab, with a number of two digits, whether or not the
+// invitations' tab is there.
+TEST_F(ScreenGeometryTest, TheFriendRequestsBubbleLeavesItsTabReadable) {
+    MenuBarBadge::setNumber("friendReq", 99);
+    for (const int eventHidden : {0, 1}) {
+        NodeContext preview;
+        preview.setIsUseTestSet(true);
+        preview.putInt("isEventHidden", eventHidden);
+        Node* view = ui()->getNode("qor.recvFriendReqList", &preview);
+        ASSERT_NE(view, nullptr);
+        KivScene::running()->setView(view);
+        frames(2);
+        std::vector<const MenuBarBadge*> badges;
+        collect(view, badges);
+        ASSERT_EQ(badges.size(), 1u) << eventHidden;
+        std::vector<const LabelTTF*> labels;
+        collect(badges.front(), labels);
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_EQ(labels.front()->getString(), "99");
+        const Rect bubble = badges.front()->worldBounds();
+
+        std::vector<const LabelTTF*> words;
+        collect(view, words);
+        const auto tab = std::find_if(words.begin(), words.end(),
+                                      [](const LabelTTF* label) { return label->getString() == "받은 신청"; });
+        ASSERT_NE(tab, words.end());
+        // The letters fill the middle of a label's box.
+        const Rect box = (*tab)->worldBounds();
+        const Rect ink{box.x, box.y + box.height / 5, box.width, box.height * 0.6f};
+        EXPECT_TRUE(ink.intersection(bubble).empty()) << eventHidden;
+        KivScene::running()->setView(nullptr);
+    }
+    MenuBarBadge::setNumber("friendReq", 0);
     EXPECT_THAT(takeDiagnostics(), testing::IsEmpty());
 }
 

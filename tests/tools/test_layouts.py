@@ -94,6 +94,27 @@ class LayoutsTest(unittest.TestCase):
         with self.assertRaisesRegex(AssetErrors, "which qorTitle lacks"):
             self.build('<sprite name="a" filename="card/a.png"/>', "shared")
 
+    def test_texts_of_a_row_keep_room_of_their_own_for_any_value(self):
+        ok = {
+            "one branch or the other": '<text if="$a" x="0" w="100" value="$x"/><else><text x="0" w="100" value="$y"/></else>',
+            "two values of one key": '<text if="$n == 1" value="$x"/><text if="$n == 2" value="$y"/>',
+            "a caption and its value": '<stat label="전력" value="$overall"/>',
+            "side by side": '<text x="0" w="100" value="$x"/><text x="100" w="100" value="$y"/>',
+            "a button's faces": '<button x="0" w="140" h="52" text="신청"/>',
+        }
+        for case, children in ok.items():
+            with self.subTest(case):
+                self.build(f'<row name="a" w="400" h="60">{children}</row>')
+        faults = {
+            "a date under a countdown": '<text if="$d == 1" x="0" w="176" value="$date"/><text x="28" w="148" value="$time"/>',
+            "a badge over a tab's words": """<tabs w="280"><tab text="친구 목록"/><tab text="받은 신청"/></tabs>
+              <menuBarBadge x="236" y="-8" w="28" h="28" key="friendReq"/>""",
+            "a caption that grows at the smallest window": '<text x="0" w="62" value="상대 투수" size="14"/>',
+        }
+        for case, children in faults.items():
+            with self.subTest(case), self.assertRaisesRegex(AssetErrors, "run into one another|does not fit"):
+                self.build(f'<row name="a" w="400" h="60">{children}</row>')
+
     def test_mistakes_are_reported_with_their_line(self):
         cases = {
             '<sprite filename="card/b.png"/>': "unknown frame",

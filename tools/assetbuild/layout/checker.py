@@ -5,7 +5,7 @@ from collections import defaultdict
 from typing import NamedTuple
 
 from ..errors import AssetError
-from . import theme
+from . import legibility, theme
 from .expression import to_value
 from .source import make
 
@@ -37,6 +37,8 @@ def finish(root, schema, loaders):
     _hoist(root, given)
     checker = _Checker(schema, given["values"] | given["test"])
     checker.visit(root)
+    if problems := legibility.problems(root):
+        raise AssetError(root.where, f"{root.attrs['name']}: {'; '.join(problems)}")
 
     header = []
     if given["values"]:
