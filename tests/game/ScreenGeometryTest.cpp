@@ -6,11 +6,11 @@
 #include "engine/input/MenuItem.h"
 #include "engine/node/LabelTTF.h"
 #include "engine/node/Sprite.h"
-#include "kiv/node/ExtMenuItem.h"
-#include "node/MenuBarBadge.h"
+#include "kiv/layer/DragLayer.h"
 #include "kiv/layer/Indicator.h"
 #include "kiv/layer/TouchLayer.h"
-#include "kiv/layer/DragLayer.h"
+#include "kiv/node/ExtMenuItem.h"
+#include "node/MenuBarBadge.h"
 #include "tests/support/kiv/LayoutTest.h"
 
 namespace dugout {

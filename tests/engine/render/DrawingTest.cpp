@@ -251,7 +251,8 @@ TEST_F(DrawingTest, NoTextIsShownSmallerThanItReads) {
     const auto floorInk = std::count_if(shot().pixels.begin(), shot().pixels.end(), [](Color4 p) { return p.r > 128; });
     EXPECT_EQ(tiny->getContentSize(), floor->getContentSize());
     EXPECT_NEAR(tinyInk, floorInk, 2);
-    EXPECT_GT(LabelTTF::create("980점", kFont, least * 2)->getContentSize().width, floor->getContentSize().width * 1.5f);
+    EXPECT_GT(LabelTTF::create("980점", kFont, least * 2)->getContentSize().width,
+              floor->getContentSize().width * 1.5f);
 }
 
 TEST_F(DrawingTest, AQuadJoinsAnEarlierBatchOnlyWhenNothingInBetweenReachesIt) {
