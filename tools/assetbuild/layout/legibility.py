@@ -52,7 +52,7 @@ def problems(root):
     if width is None or height is None or (width >= WINDOW[0] and height >= WINDOW[1]):
         return []
     texts = []
-    _collect(root, id(root), 0, 0, _number(root.attrs.get("width")), _number(root.attrs.get("height")), (), texts)
+    _collect(root, id(root), 0, 0, width, height, (), texts)
     found = []
     for text in texts:
         if _is_fixed(text.string) and text.room[2] > text.box[2] + 1:
