@@ -242,14 +242,19 @@ TEST_F(DrawingTest, SmallTextHasItsStrokesOnWholePixels) {
 TEST_F(DrawingTest, NoTextIsShownSmallerThanItReads) {
     director()->viewport().setDesignResolutionSize({1920, 1280});
     const float least = LabelTTF::kMinPixelsPerEm * 2;
-    auto* tiny = addAt(LabelTTF::create("980점", kFont, least / 2, {}, TextAlignment::Left), {40, 40});
+    const Size tiny =
+        addAt(LabelTTF::create("980점", kFont, least / 2, {}, TextAlignment::Left), {40, 40})->getContentSize();
+    const auto inked = [this] {
+        const auto pixels = shot().pixels;
+        return std::count_if(pixels.begin(), pixels.end(), [](Color4 p) { return p.r > 128; });
+    };
     shoot();
-    const auto tinyInk = std::count_if(shot().pixels.begin(), shot().pixels.end(), [](Color4 p) { return p.r > 128; });
+    const auto tinyInk = inked();
     scene()->removeAllChildren();
     auto* floor = addAt(LabelTTF::create("980점", kFont, least, {}, TextAlignment::Left), {40, 40});
     shoot();
-    const auto floorInk = std::count_if(shot().pixels.begin(), shot().pixels.end(), [](Color4 p) { return p.r > 128; });
-    EXPECT_EQ(tiny->getContentSize(), floor->getContentSize());
+    const auto floorInk = inked();
+    EXPECT_EQ(tiny, floor->getContentSize());
     EXPECT_NEAR(tinyInk, floorInk, 2);
     EXPECT_GT(LabelTTF::create("980점", kFont, least * 2)->getContentSize().width,
               floor->getContentSize().width * 1.5f);
