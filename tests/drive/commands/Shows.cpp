@@ -24,13 +24,27 @@
 #include "tests/drive/Command.h"
 #include "tests/drive/Screen.h"
 #include "tests/drive/Session.h"
+#include "tests/drive/commands/Shows.h"
 
 namespace dugout::drive {
+
+static std::vector<std::pair<std::string, Reading>>& registered() {
+    static std::vector<std::pair<std::string, Reading>> readings;
+    return readings;
+}
+
+Readings::Readings(std::initializer_list<std::pair<std::string, Reading>> readings) {
+    registered().insert(registered().end(), readings.begin(), readings.end());
+}
+
+const std::vector<std::pair<std::string, Reading>>& Readings::all() {
+    return registered();
+}
+
 namespace {
 
 using server::Team;
 using server::World;
-using Texts = std::vector<std::string>;
 
 // The line scores of the games that the server played in this process, the latest last.
 struct PlayedGame {
@@ -54,72 +68,6 @@ void keepGame(World&, const server::GamePlayed& event) {
 }
 
 const server::Listen<server::GamePlayed> kGames{keepGame};
-
-// One part of the screen: a view, a row or a tile, and what it shows.
-struct Part {
-    std::string name;
-    Texts texts;
-
-    bool shows(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
-    // The number of a text such as "3경기"; 0 when none has that ending.
-    int numberBefore(const std::string& ending) const {
-        for (const std::string& text : texts) {
-            if (!text.ends_with(ending) || text.size() == ending.size()) continue;
-            const std::string number = text.substr(0, text.size() - ending.size());
-            if (number.find_first_not_of("0123456789") == std::string::npos) return std::stoi(number);
-        }
-        return 0;
-    }
-};
-
-std::string withCommas(int number) {
-    std::string digits = std::to_string(std::abs(number));
-    for (auto at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-    return (number < 0 ? "-" : "") + digits;
-}
-
-std::string record(int win, int draw, int lose) {
-    return fmt::format("{}승 {}무 {}패", win, draw, lose);
-}
-
-// Games behind the leader, by halves.
-std::string behind(double games) {
-    return games == std::floor(games) ? fmt::format("{:.0f}", games) : fmt::format("{:.1f}", games);
-}
-
-class Check {
-public:
-    Check(World& world, Team& me, Part screen) : world(world), me(me), screen(std::move(screen)) {}
-
-    // The texts run, one after another, somewhere in the part.
-    void expect(const Part& part, const Texts& wanted) {
-        if (std::search(part.texts.begin(), part.texts.end(), wanted.begin(), wanted.end()) != part.texts.end()) return;
-        note(part, fmt::format("[{}] is not among [{}]", fmt::join(wanted, " "), fmt::join(part.texts, " ")));
-    }
-
-    void note(const Part& part, const std::string& what) { found_.push_back(part.name + ": " + what); }
-
-    // The team of these whose name the part shows.
-    const Team* teamShown(const Part& part, const std::vector<int>& ids) const {
-        for (const std::string& text : part.texts) {
-            for (const int id : ids) {
-                const Team& team = server::teamOf(world, id);
-                if (team.name == text) return &team;
-            }
-        }
-        return nullptr;
-    }
-
-    const std::vector<std::string>& found() const { return found_; }
-
-    World& world;
-    Team& me;
-    // Everything on screen, for a row that needs its surroundings.
-    const Part screen;
-
-private:
-    std::vector<std::string> found_;
-};
 
 // The main screen's tiles of the league and the ladder.
 void mainSummaries(Check& check, const Part& part) {
@@ -424,10 +372,8 @@ void boxScore(Check& check, const Part& part) {
     }
 }
 
-using Reading = void (*)(Check& check, const Part& part);
-
 // By the name of the definition that the part is built from.
-const std::pair<const char*, Reading> kReadings[] = {
+const Readings kReadings{
     {"mainLayer", mainSummaries},
     {"leagueStandingSlot", leagueStanding},
     {"postSeasonGameSlot_finished", postSeasonGame},
@@ -466,7 +412,7 @@ bool isWithin(const Node* node, const Node* ancestor) {
 void collectParts(const Screen& screen, Node* node, std::map<std::string, std::vector<Part>>& parts) {
     if (!node || !node->isVisible()) return;
     if (const std::string name = bareName(node->getName()); parts.contains(name)) {
-        Part part{name, {}};
+        Part part{name, {}, node};
         for (const Screen::Text& text : screen.texts()) {
             if (isWithin(text.node, node)) part.texts.push_back(text.text);
         }
@@ -482,8 +428,8 @@ void expectShowsAgree(Session& session, Args&) {
     const auto team = GameContext::getInstance()->getTeam();
     if (!team) throw Failure("nobody is logged in");
     const Screen screen;
-    std::map<std::string, std::vector<Part>> parts;
-    for (const auto& [name, reading] : kReadings) parts[name];
+    PartsByName parts;
+    for (const auto& [name, reading] : Readings::all()) parts[name];
     collectParts(screen, Director::sharedDirector()->getRunningScene(), parts);
     collectParts(screen, Director::sharedDirector()->getOverlay(), parts);
 
@@ -492,8 +438,8 @@ void expectShowsAgree(Session& session, Args&) {
     std::vector<std::string> found;
     int compared = 0;
     session.transact([&](World& world) {
-        Check check(world, server::teamOf(world, team->teamId), whole);
-        for (const auto& [name, reading] : kReadings) {
+        Check check(world, server::teamOf(world, team->teamId), whole, parts);
+        for (const auto& [name, reading] : Readings::all()) {
             for (const Part& part : parts[name]) {
                 reading(check, part);
                 ++compared;
