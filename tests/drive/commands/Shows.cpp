@@ -311,8 +311,16 @@ void challengeRankRow(Check& check, const Part& part) {
     check.note(part, "no team of the challenge");
 }
 
+// The competition's screen shows its own recent games in the same rows.
+const server::Arena& recentGamesOf(Check& check) {
+    if (check.partsOf("competitionMain").empty()) return challengeOf(check);
+    const auto* competition = check.world.find<server::Competition>(check.me.id);
+    if (!competition) throw Failure("the team has not been to the competition");
+    return *competition;
+}
+
 void challengeRecentGame(Check& check, const Part& part) {
-    for (const server::PvpRecentGame& game : challengeOf(check).recentGames) {
+    for (const server::PvpRecentGame& game : recentGamesOf(check).recentGames) {
         const std::string result = game.winStatus == "WIN" ? "승" : game.winStatus == "DRAW" ? "무" : "패";
         const Texts wanted{game.date, game.otherTeamName, fmt::format("{}:{}", game.homeScore, game.awayScore), result};
         if (std::search(part.texts.begin(), part.texts.end(), wanted.begin(), wanted.end()) != part.texts.end()) return;
