@@ -72,15 +72,21 @@ void crownClan(Session& session, Args&) {
             .year = season.year - 1,
             .no = 3,
             .rank = 1,
-            .point = 42,
+            .point = 1240,
             .winCnt = 14,
-            .drawCnt = 0,
+            .drawCnt = 2,
             .loseCnt = 3,
             .stadiumName = server::clanTuning(world).stadium(clan.stadiumId)->stadiumName};
         clan.history.insert(clan.history.begin(), record);
         ++clan.champCnt;
         ClanMember& member = world.of<ClanMember>(team.id);
-        member.history.insert(member.history.begin(), record);
+        // The team's own share of that season.
+        server::ClanSeasonRecord own = record;
+        own.point = 240;
+        own.winCnt = 9;
+        own.drawCnt = 1;
+        own.loseCnt = 2;
+        member.history.insert(member.history.begin(), own);
         member.badgeReceivable = true;
     });
 }
