@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "node/league/LeagueStandingSlot.h"
+#include "server/league/LeagueTuning.h"
 #include "server/league/Season.h"
 #include "server/rules/Roster.h"
 #include "server/rules/TeamMaker.h"
@@ -38,6 +39,17 @@ void playGames(Session& session, Args& args) {
         season.readyAt = 0;
         season.feedsDue = false;
         for (server::Player& player : rosterOf(world, team).players) player.injuryState = 0;
+    });
+}
+
+// "given leagueLegs N": from the next season on, each pair of the league meets N times, for a longer schedule.
+void setLegs(Session& session, Args& args) {
+    const int legs = args.integer();
+    if (legs < 1) throw Failure("a league needs a leg");
+    withMyTeam(session, [&](World& world, Team&) {
+        server::LeagueTuning tuning = world.tuning<server::LeagueTuning>();
+        tuning.legs = legs;
+        world.setTuning(tuning);
     });
 }
 
@@ -99,6 +111,7 @@ const Command kCommands[] = {
     {"expectStandings", expectStandings},
     {"expectScheduleResults", expectScheduleResults},
     {"given leagueGames", playGames},
+    {"given leagueLegs", setLegs},
     {"given strength", replaceRoster},
     {"given grade", setGrade},
     {"given starter", setStarter},
