@@ -100,9 +100,13 @@ Json recordJson(int playerId, const PlayerRecord& record) {
     return json;
 }
 
-Json realRecordJson(const Card& card) {
+PlayerRecord realRecordOf(const Card& card) {
     Random random(card.id);
-    const PlayerRecord record = card.isPitcher() ? inventPitching(card, random) : inventBatting(card, random);
+    return card.isPitcher() ? inventPitching(card, random) : inventBatting(card, random);
+}
+
+Json realRecordJson(const Card& card) {
+    const PlayerRecord record = realRecordOf(card);
     return {{"playerId", card.id},
             {"batG", record.batG},
             {"batAvg", record.avg()},
@@ -113,7 +117,7 @@ Json realRecordJson(const Card& card) {
             {"batSb", record.batSb},
             {"pitG", record.pitG},
             {"pitEra", record.era()},
-            {"pitIp", record.pitIp / kOutsPerInning},
+            {"pitIp", record.pitIp},
             {"pitW", record.pitW},
             {"pitL", record.pitL},
             {"pitH", record.pitH},

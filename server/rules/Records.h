@@ -32,7 +32,10 @@ struct PlayerRecord {
 /// The client's PlayerRecord: the counts and the rates that follow from them.
 Json recordJson(int playerId, const PlayerRecord& record);
 
-/// The client's PlayerRealRecord: the season that the card stands for, invented from its ratings.
+/// The season that the card stands for, invented from its ratings: the same for a card every time.
+PlayerRecord realRecordOf(const Card& card);
+
+/// The client's PlayerRealRecord: that season's headline counts, its innings as outs as everywhere.
 Json realRecordJson(const Card& card);
 
 }  // namespace server
