@@ -15,6 +15,7 @@
 
 #include "engine/scene/Node.h"
 #include "server/base/World.h"
+#include "server/rules/Player.h"
 #include "server/rules/Team.h"
 
 namespace dugout::drive {
@@ -99,6 +100,9 @@ private:
     const PartsByName& parts_;
     std::vector<std::string> found_;
 };
+
+// The player of the team whose card or profile is on screen, by his year and name: "`09 한도윤", or the two apart.
+const server::Player* playerShown(Check& check);
 
 using Reading = std::function<void(Check& check, const Part& part)>;
 

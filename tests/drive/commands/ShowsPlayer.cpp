@@ -31,16 +31,31 @@ std::string innings(int outs) {
     return outs % 3 == 0 ? std::to_string(outs / 3) : fmt::format("{}.{}", outs / 3, outs % 3);
 }
 
-// The card of the player whose name heads the profile, as "`09 한도윤".
-const Card* cardShown(Check& check) {
+std::string trimmed(const std::string& text) {
+    const size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+}  // namespace
+
+const server::Player* playerShown(Check& check) {
+    const Texts& texts = check.screen.texts;
     for (const server::Player& player : server::rosterOf(check.world, check.me).players) {
         const Card& card = server::cardOf(check.world, player.id);
         const std::string year = fmt::format("`{:02}", card.year % 100);
-        for (const std::string& text : check.screen.texts) {
-            if (text.starts_with(year) && text.ends_with(" " + card.name)) return &card;
+        for (size_t at = 0; at < texts.size(); ++at) {
+            if (texts[at] == year + " " + card.name) return &player;
+            if (trimmed(texts[at]) == year && at + 1 < texts.size() && texts[at + 1] == card.name) return &player;
         }
     }
     return nullptr;
+}
+
+namespace {
+
+const Card* cardShown(Check& check) {
+    const server::Player* player = playerShown(check);
+    return player ? &server::cardOf(check.world, player->id) : nullptr;
 }
 
 // Each figure under its caption.
@@ -57,6 +72,8 @@ Texts figures(const std::vector<std::pair<std::string, std::string>>& captioned)
 void realRecord(Check& check, const Part& part) {
     const Card* card = cardShown(check);
     if (!card) return check.note(part, "no player of the team heads the profile");
+    // The training panel takes the place of the records.
+    if (!part.shows(fmt::format("실제 기록 · {}년", card->year)) && part.shows("레벨 보너스")) return;
     const PlayerRecord real = server::realRecordOf(*card);
     Texts wanted{fmt::format("실제 기록 · {}년", card->year)};
     const Texts values =

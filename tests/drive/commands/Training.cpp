@@ -32,7 +32,25 @@ void givenLevels(Session& session, Args& args) {
     });
 }
 
+// "given growth": every player of the roster has spent points of level, been instructed by the coach and been
+// upgraded twice, each by amounts that differ from rating to rating and from one another.
+void givenGrowth(Session& session, Args&) {
+    changeMyTeam(session, [&](server::World& world, server::Team& team) {
+        for (server::Player& player : server::rosterOf(world, team).players) {
+            for (int index = 0; const server::Stat& stat : server::kStats) {
+                const int step = index++ % 5 + 1;
+                player.trained.*stat.value = step;
+                player.instructed.*stat.value = step + 5;
+            }
+            player.lv += 15;
+            player.instructCnt = 40;
+            player.upgradeCnt = 2;
+        }
+    });
+}
+
 const Command kCommands[] = {
+    {"given growth", givenGrowth},
     {"given luck", givenLuck},
     {"given levels", givenLevels},
 };
