@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,15 @@ inline std::string record(int win, int draw, int lose) {
 // Games behind the leader, by halves.
 inline std::string behind(double games) {
     return games == std::floor(games) ? fmt::format("{:.0f}", games) : fmt::format("{:.1f}", games);
+}
+
+// Every ancestor that clips lets the whole node through.
+inline bool whollyShown(const Node* node) {
+    const Rect box = node->worldBounds();
+    for (const Node* up = node->getParent(); up; up = up->getParent()) {
+        if (const std::optional<Rect> clip = up->clipRect(); clip && !(clip->intersection(box) == box)) return false;
+    }
+    return true;
 }
 
 using PartsByName = std::map<std::string, std::vector<Part>>;

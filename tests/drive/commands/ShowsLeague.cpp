@@ -1,7 +1,5 @@
 // Where the league's schedule stands when it opens, against the round that the server plays next.
 
-#include <optional>
-
 #include "server/league/Season.h"
 #include "tests/drive/Command.h"
 #include "tests/drive/commands/Shows.h"
@@ -11,15 +9,6 @@ namespace {
 
 // The schedule's tiles in a row.
 constexpr int kScheduleColumns = 5;
-
-// Every ancestor that clips lets the whole node through.
-bool whollyShown(const Node* node) {
-    const Rect box = node->worldBounds();
-    for (const Node* up = node->getParent(); up; up = up->getParent()) {
-        if (const std::optional<Rect> clip = up->clipRect(); clip && !(clip->intersection(box) == box)) return false;
-    }
-    return true;
-}
 
 const Part* gameTile(Check& check, int round) {
     for (const char* name : {"leagueScheduleSlot_prev", "leagueScheduleSlot_curr", "leagueScheduleSlot_next"}) {
