@@ -12,18 +12,6 @@ namespace {
 
 constexpr auto kWishListName = "관심 선수";
 
-/// What a team has ever owned, and the cards it hopes for.
-struct Album {
-    static constexpr auto kKind = "album";
-    int id = 0;
-    /// The date a card was first owned, by its id.
-    std::map<int, std::string> firstOwned;
-    std::vector<int> wishes;
-    FIELDS(id, firstOwned, wishes)
-
-    bool wishes_(int cardId) const { return std::ranges::find(wishes, cardId) != wishes.end(); }
-};
-
 // Players that came with the team, or before the album kept count, are owned since it first looks.
 Album& albumOf(World& world, const Team& team) {
     Album& album = world.of<Album>(team.id);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include "server/base/World.h"
 #include "server/rules/Card.h"
 #include "server/rules/Wallet.h"
@@ -79,6 +83,18 @@ struct Report {
     /// Slot numbers are never used twice, so that a contract for an offer that has gone finds nothing.
     int lastSlotNo = 0;
     FIELDS(id, nextRefreshTime, extraSlots, offers, lastSlotNo)
+};
+
+/// What a team has ever owned, and the cards it hopes for.
+struct Album {
+    static constexpr auto kKind = "album";
+    int id = 0;
+    /// The date a card was first owned, by its id.
+    std::map<int, std::string> firstOwned;
+    std::vector<int> wishes;
+    FIELDS(id, firstOwned, wishes)
+
+    bool wishes_(int cardId) const { return std::ranges::find(wishes, cardId) != wishes.end(); }
 };
 
 inline const MarketTuning& market(World& world) {

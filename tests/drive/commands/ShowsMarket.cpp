@@ -1,11 +1,14 @@
-// What the shop's cards and its buying popups show, against the server's offers.
+// What the shop's cards and its buying popups show, against the server's offers, and the album's counts, against
+// the cards of the page and those that the team has owned.
 
 #include <functional>
 
 #include "engine/node/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "server/base/Time.h"
+#include "server/market/Market.h"
 #include "server/market/Shop.h"
+#include "server/rules/Catalogue.h"
 #include "server/rules/Items.h"
 #include "server/rules/Reward.h"
 #include "tests/drive/Command.h"
@@ -115,7 +118,44 @@ void buyConfirm(Check& check, const Part& part, bool withBonus) {
     if (withBonus) check.expect(part, {fmt::format("지금 사면 {} AP를 더 드립니다", withCommas(ware->bonus))});
 }
 
+// The cards of each type on the album's page, and how many of them the team has ever owned, as "3 / 6".
+void albumCounts(Check& check, const Part& part, bool wishList) {
+    std::vector<const server::Card*> cards;
+    const auto* album = check.world.find<server::Album>(check.me.id);
+    if (wishList) {
+        for (const int id : album ? album->wishes : std::vector<int>{}) cards.push_back(&server::cardOf(check.world, id));
+    } else {
+        const server::Clubs& clubs = check.world.tuning<server::Clubs>();
+        for (const server::Club& club : clubs.clubs) {
+            for (int year = clubs.firstYear; year <= clubs.lastYear; ++year) {
+                if (!part.shows(club.name) || !part.shows(fmt::format("{} 시즌", year))) continue;
+                server::CardFilter filter;
+                filter.teamCodes = {club.code};
+                filter.years = {year};
+                cards = server::catalogue(check.world).matching(filter);
+            }
+        }
+        if (cards.empty()) return check.note(part, "no club and season of the album");
+    }
+    Texts wanted;
+    for (const auto& [type, label] : {std::pair{server::CardType::Monster, "몬스터"},
+                                      {server::CardType::Special, "스페셜"},
+                                      {server::CardType::Normal, "일반"}}) {
+        int total = 0, owned = 0;
+        for (const server::Card* card : cards) {
+            if (card->type != type) continue;
+            ++total;
+            if (album && album->firstOwned.contains(card->id)) ++owned;
+        }
+        wanted.push_back(label);
+        wanted.push_back(fmt::format("{} / {}", owned, total));
+    }
+    check.expect(part, wanted);
+}
+
 const Readings kReadings{
+    {"playerAlbum", [](Check& check, const Part& part) { albumCounts(check, part, false); }},
+    {"playerAlbum_wishList", [](Check& check, const Part& part) { albumCounts(check, part, true); }},
     {"storeItem", shopCard},
     {"itemBuyConfirm", [](Check& check, const Part& part) { buyConfirm(check, part, false); }},
     {"itemBonusBuyConfirm", [](Check& check, const Part& part) { buyConfirm(check, part, true); }},
