@@ -7,6 +7,7 @@
 #include "core/GameContext.h"
 #include "model/TeamRoster.h"
 #include "server/base/Listen.h"
+#include "server/league/Season.h"
 #include "server/rules/Catalogue.h"
 #include "server/rules/Events.h"
 #include "server/rules/Items.h"
@@ -93,7 +94,29 @@ Command::Body compareOverall(bool (*holds)(int now, int noted)) {
     };
 }
 
+// "given titleStreak N BEST": the team has won the top grade's title the last N seasons running, and BEST at most.
+void givenTitleStreak(Session& session, Args& args) {
+    const int streak = args.integer();
+    const int best = args.integer();
+    withMyTeam(session, [&](server::World& world, server::Team& team) {
+        server::Career& career = world.of<server::Career>(team.id);
+        career.contChampCnt = streak;
+        career.maxContChampCnt = best;
+    });
+}
+
+// "given energyExtension MINUTES": the energy's cap is raised for that many minutes and half of one more, so that the
+// minutes left stand still for a while.
+void givenEnergyExtension(Session& session, Args& args) {
+    const int minutes = args.integer();
+    changeMyTeam(session, [&](server::World& world, server::Team& team) {
+        team.energy.extendTime = world.now + minutes * server::kMinute + 30 * server::kSecond;
+    });
+}
+
 const Command kCommands[] = {
+    {"given titleStreak", givenTitleStreak},
+    {"given energyExtension", givenEnergyExtension},
     {"overall noted", [](Session& session, Args&) { notedOverall = currentOverall(session); }},
     {"overall same", compareOverall([](int now, int noted) { return now == noted; })},
     {"overall higher", compareOverall([](int now, int noted) { return now > noted; })},
