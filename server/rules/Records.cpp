@@ -107,22 +107,10 @@ PlayerRecord realRecordOf(const Card& card) {
 
 Json realRecordJson(const Card& card) {
     const PlayerRecord record = realRecordOf(card);
-    return {{"playerId", card.id},
-            {"batG", record.batG},
-            {"batAvg", record.avg()},
-            {"batAb", record.batAb},
-            {"batHit", record.batHit},
-            {"batHr", record.batHr},
-            {"batRbi", record.batRbi},
-            {"batSb", record.batSb},
-            {"pitG", record.pitG},
-            {"pitEra", record.era()},
-            {"pitIp", record.pitIp},
-            {"pitW", record.pitW},
-            {"pitL", record.pitL},
-            {"pitH", record.pitH},
-            {"pitS", record.pitS},
-            {"pitK", record.pitK},
+    return {{"playerId", card.id},     {"batG", record.batG},    {"batAvg", record.avg()},  {"batAb", record.batAb},
+            {"batHit", record.batHit}, {"batHr", record.batHr},  {"batRbi", record.batRbi}, {"batSb", record.batSb},
+            {"pitG", record.pitG},     {"pitEra", record.era()}, {"pitIp", record.pitIp},   {"pitW", record.pitW},
+            {"pitL", record.pitL},     {"pitH", record.pitH},    {"pitS", record.pitS},     {"pitK", record.pitK},
             {"pitBb", record.pitBb}};
 }
 

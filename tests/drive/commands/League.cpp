@@ -108,12 +108,9 @@ void expectScheduleResults(Session& session, Args&) {
 }
 
 const Command kCommands[] = {
-    {"expectStandings", expectStandings},
-    {"expectScheduleResults", expectScheduleResults},
-    {"given leagueGames", playGames},
-    {"given leagueLegs", setLegs},
-    {"given strength", replaceRoster},
-    {"given grade", setGrade},
+    {"expectStandings", expectStandings}, {"expectScheduleResults", expectScheduleResults},
+    {"given leagueGames", playGames},     {"given leagueLegs", setLegs},
+    {"given strength", replaceRoster},    {"given grade", setGrade},
     {"given starter", setStarter},
 };
 

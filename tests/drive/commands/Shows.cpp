@@ -1,6 +1,8 @@
 // Whether what a screen shows is what the server holds. Each part of the screen is found by the name that the layouts
 // give its definition, and its texts, in drawing order, are compared with the server's own records of the same thing.
 
+#include "tests/drive/commands/Shows.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -24,7 +26,6 @@
 #include "tests/drive/Command.h"
 #include "tests/drive/Screen.h"
 #include "tests/drive/Session.h"
-#include "tests/drive/commands/Shows.h"
 
 namespace dugout::drive {
 

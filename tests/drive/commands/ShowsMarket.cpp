@@ -43,7 +43,8 @@ std::vector<Ware> waresOf(Check& check) {
                          at == turn ? pack.count * shop.bonusPercent / 100 : 0});
     }
     for (const Offer& offer : shop.badges)
-        wares.push_back({&offer, server::badgeOf(check.world, offer.code).name, "구단 정보에서 달 수 있는 배지입니다."});
+        wares.push_back(
+            {&offer, server::badgeOf(check.world, offer.code).name, "구단 정보에서 달 수 있는 배지입니다."});
     return wares;
 }
 
@@ -102,9 +103,8 @@ void shopCard(Check& check, const Part& part) {
     }
     if (ware->bonus > 0) {
         check.expect(part, {fmt::format("+{} AP", withCommas(ware->bonus))});
-    } else if (std::any_of(part.texts.begin(), part.texts.end(), [](const std::string& text) {
-                   return text.starts_with("+") && text.ends_with(" AP");
-               })) {
+    } else if (std::any_of(part.texts.begin(), part.texts.end(),
+                           [](const std::string& text) { return text.starts_with("+") && text.ends_with(" AP"); })) {
         check.note(part, ware->name + " has no bonus now");
     }
 }
@@ -123,7 +123,8 @@ void albumCounts(Check& check, const Part& part, bool wishList) {
     std::vector<const server::Card*> cards;
     const auto* album = check.world.find<server::Album>(check.me.id);
     if (wishList) {
-        for (const int id : album ? album->wishes : std::vector<int>{}) cards.push_back(&server::cardOf(check.world, id));
+        for (const int id : album ? album->wishes : std::vector<int>{})
+            cards.push_back(&server::cardOf(check.world, id));
     } else {
         const server::Clubs& clubs = check.world.tuning<server::Clubs>();
         for (const server::Club& club : clubs.clubs) {

@@ -76,22 +76,20 @@ void realRecord(Check& check, const Part& part) {
     if (!part.shows(fmt::format("실제 기록 · {}년", card->year)) && part.shows("레벨 보너스")) return;
     const PlayerRecord real = server::realRecordOf(*card);
     Texts wanted{fmt::format("실제 기록 · {}년", card->year)};
-    const Texts values =
-        card->isPitcher()
-            ? figures({{"경기", std::to_string(real.pitG)},
-                       {"방어율", decimals(real.era(), 2)},
-                       {"이닝", innings(real.pitIp)},
-                       {"승", std::to_string(real.pitW)},
-                       {"패", std::to_string(real.pitL)},
-                       {"홀드", std::to_string(real.pitH)},
-                       {"세이브", std::to_string(real.pitS)}})
-            : figures({{"경기", std::to_string(real.batG)},
-                       {"타율", decimals(real.avg(), 3)},
-                       {"타수", std::to_string(real.batAb)},
-                       {"안타", std::to_string(real.batHit)},
-                       {"홈런", std::to_string(real.batHr)},
-                       {"타점", std::to_string(real.batRbi)},
-                       {"도루", std::to_string(real.batSb)}});
+    const Texts values = card->isPitcher() ? figures({{"경기", std::to_string(real.pitG)},
+                                                      {"방어율", decimals(real.era(), 2)},
+                                                      {"이닝", innings(real.pitIp)},
+                                                      {"승", std::to_string(real.pitW)},
+                                                      {"패", std::to_string(real.pitL)},
+                                                      {"홀드", std::to_string(real.pitH)},
+                                                      {"세이브", std::to_string(real.pitS)}})
+                                           : figures({{"경기", std::to_string(real.batG)},
+                                                      {"타율", decimals(real.avg(), 3)},
+                                                      {"타수", std::to_string(real.batAb)},
+                                                      {"안타", std::to_string(real.batHit)},
+                                                      {"홈런", std::to_string(real.batHr)},
+                                                      {"타점", std::to_string(real.batRbi)},
+                                                      {"도루", std::to_string(real.batSb)}});
     wanted.insert(wanted.end(), values.begin(), values.end());
     check.expect(part, wanted);
 }

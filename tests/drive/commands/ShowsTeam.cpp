@@ -12,7 +12,8 @@ namespace {
 void teamPage(Check& check, const Part& part) {
     const auto* career = check.world.find<server::Career>(check.me.id);
     if (career && career->maxContChampCnt != 0) {
-        check.expect(part, {"연속 우승", fmt::format("{}회 (최고 {}회)", career->contChampCnt, career->maxContChampCnt)});
+        check.expect(part,
+                     {"연속 우승", fmt::format("{}회 (최고 {}회)", career->contChampCnt, career->maxContChampCnt)});
     } else if (part.shows("연속 우승")) {
         check.note(part, "the team has never won titles in a row");
     }
@@ -22,8 +23,9 @@ void teamPage(Check& check, const Part& part) {
     if (end == 0) return check.expect(part, {"에너지 확장", "에너지 최대치를 늘립니다"});
     const server::Time left = std::max<server::Time>(end - check.world.now, 0);
     const server::Time days = left / server::kDay, hours = left % server::kDay / server::kHour;
-    check.expect(part, {"에너지 확장", days == 0 ? fmt::format("{}시간 {}분 남음", hours, left % server::kHour / server::kMinute)
-                                               : fmt::format("{}일 {}시간 남음", days, hours)});
+    check.expect(
+        part, {"에너지 확장", days == 0 ? fmt::format("{}시간 {}분 남음", hours, left % server::kHour / server::kMinute)
+                                        : fmt::format("{}일 {}시간 남음", days, hours)});
 }
 
 const Readings kReadings{

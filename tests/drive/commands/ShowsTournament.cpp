@@ -99,8 +99,8 @@ void finalTeam(Check& check, const Part& part) {
         if (!slot || !part.shows(nameOf(check, slot))) continue;
         Texts wanted{nameOf(check, slot)};
         if (cup.roundsPlayed >= maxRoundOf(check)) wanted.push_back(slot->status == "WIN" ? "우승" : "준우승");
-        wanted.push_back(fmt::format("{}표 · {:.2f}%", withCommas(slot->pollCnt),
-                                     total > 0 ? 100.0 * slot->pollCnt / total : 0.0));
+        wanted.push_back(
+            fmt::format("{}표 · {:.2f}%", withCommas(slot->pollCnt), total > 0 ? 100.0 * slot->pollCnt / total : 0.0));
         return check.expect(part, wanted);
     }
     check.note(part, "no team of the final");
