@@ -1,7 +1,10 @@
 // What the tournament's bracket and final show, against the server's running tournament.
 
 #include <bit>
+#include <functional>
+#include <map>
 
+#include "engine/scene/Protocols.h"
 #include "server/tournament/Cup.h"
 #include "tests/drive/Command.h"
 #include "tests/drive/commands/Shows.h"
@@ -69,8 +72,61 @@ Texts bracketPage(Check& check, const Cup& cup, int side, int start, int group) 
     return texts;
 }
 
-// A page of the bracket: each slot's team, and the scores of every pair played. A page of a large bracket shows one
-// block of eight; the one whose teams are on screen is compared.
+// The theme's gold, in which a pair's winner has its score.
+constexpr Color3 kGold{0xFF, 0xC2, 0x3D};
+
+// The lines that join each pair of the page to the next round, by the depth of their round, in the order of the pairs.
+std::map<int, std::vector<const Node*>> linesOf(const Node* page, int side) {
+    std::map<int, std::vector<const Node*>> lines;
+    std::function<void(const Node*)> visit = [&](const Node* node) {
+        const std::string& name = node->getName();
+        for (int depth = 1; depth <= kPageRounds; ++depth) {
+            if (name.ends_with(fmt::format("tournament_line_{}_{}", side, depth))) lines[depth].push_back(node);
+        }
+        for (const Ref<Node>& child : node->getChildren()) visit(child);
+    };
+    visit(page);
+    return lines;
+}
+
+// The colours of the scores under a line, the first pair's first.
+std::vector<Color3> scoreColours(const Node* line) {
+    std::vector<Color3> colours;
+    std::function<void(const Node*)> visit = [&](const Node* node) {
+        const auto* colour = dynamic_cast<const ColorProtocol*>(node);
+        if (colour && dynamic_cast<const LabelProtocol*>(node)) colours.push_back(colour->getColor());
+        for (const Ref<Node>& child : node->getChildren()) visit(child);
+    };
+    visit(line);
+    return colours;
+}
+
+// Each pair played has the winner's score in gold, and only the winner's.
+void expectWinners(Check& check, const Part& part, const Cup& cup, int side, int start, int group) {
+    const auto lines = linesOf(part.node, side);
+    const int maxRoundNo = maxRoundOf(check);
+    for (int depth = 0; depth < kPageRounds && start + depth < maxRoundNo; ++depth) {
+        const int roundNo = start + depth;
+        const int count = kPageSlots >> depth;
+        const auto found = lines.find(depth + 1);
+        for (int pair = 0; pair < count / 2 && roundNo <= cup.roundsPlayed; ++pair) {
+            const CupSlot* first = cup.slot(roundNo, side, count * (group - 1) + pair * 2 + 1);
+            const CupSlot* second = cup.slot(roundNo, side, count * (group - 1) + pair * 2 + 2);
+            if (!first || !second) continue;
+            const std::vector<Color3> colours = found != lines.end() && pair < static_cast<int>(found->second.size())
+                                                    ? scoreColours(found->second[static_cast<size_t>(pair)])
+                                                    : std::vector<Color3>{};
+            if (colours.size() != 2 || (colours[0] == kGold) != (first->status == "WIN") ||
+                (colours[1] == kGold) != (second->status == "WIN")) {
+                check.note(part, fmt::format("the pair of {} and {} does not mark its winner", nameOf(check, first),
+                                             nameOf(check, second)));
+            }
+        }
+    }
+}
+
+// A page of the bracket: each slot's team, and the scores of every pair played with its winner marked. A page of a
+// large bracket shows one block of eight; the one whose teams are on screen is compared.
 void bracket(Check& check, const Part& part, int side) {
     const Cup& cup = cupOf(check);
     const int start = startRoundShown(check, side);
@@ -79,7 +135,7 @@ void bracket(Check& check, const Part& part, int side) {
     Texts first;
     for (int group = 1; group <= groups; ++group) {
         const Texts wanted = bracketPage(check, cup, side, start, group);
-        if (part.texts == wanted) return;
+        if (part.texts == wanted) return expectWinners(check, part, cup, side, start, group);
         if (group == 1 || part.shows(wanted.front())) first = wanted;
     }
     check.note(part, fmt::format("[{}] is not [{}]", fmt::join(part.texts, " "), fmt::join(first, " ")));
