@@ -99,12 +99,6 @@ bool isShielded(World& world, const LadderEntrant& entrant) {
     return entrant.shieldUntil > world.now;
 }
 
-void playBetween(World& world, LadderEntrant& attacker, LadderEntrant& defender) {
-    const Squad home(world, teamOf(world, attacker.id)), away(world, teamOf(world, defender.id));
-    const Game game = playGame(world, {home}, {away}, {.type = GameType::Ladder, .watchable = false});
-    scoreLadderGame(world, attacker, defender, game.home.runs, game.away.runs);
-}
-
 // The computer-run teams play among themselves, and now and then challenge a person's team that is not shielded.
 void playRound(World& world, int seasonNo) {
     const LadderTuning& tuning = world.tuning<LadderTuning>();
@@ -197,6 +191,20 @@ int rankOf(World& world, const LadderEntrant& entrant) {
     const std::vector<LadderEntrant*> table = standingsOf(world, entrant.groupCode);
     const auto found = std::find(table.begin(), table.end(), &entrant);
     return found == table.end() ? 0 : static_cast<int>(found - table.begin()) + 1;
+}
+
+SeasonRecords& seasonRecordsOf(World& world, const LadderEntrant& entrant) {
+    LadderStats& stats = world.of<LadderStats>(entrant.id);
+    if (stats.seasonNo != entrant.seasonNo) stats = {.id = entrant.id, .seasonNo = entrant.seasonNo};
+    return stats.players;
+}
+
+void playBetween(World& world, LadderEntrant& attacker, LadderEntrant& defender) {
+    const Squad home(world, teamOf(world, attacker.id)), away(world, teamOf(world, defender.id));
+    const Game game = playGame(world, {home}, {away}, {.type = GameType::Ladder, .watchable = false});
+    scoreLadderGame(world, attacker, defender, game.home.runs, game.away.runs);
+    if (!attacker.computer) addLines(seasonRecordsOf(world, attacker), game.home);
+    if (!defender.computer) addLines(seasonRecordsOf(world, defender), game.away);
 }
 
 int scoreLadderGame(World& world, LadderEntrant& attacker, LadderEntrant& defender, int attackerRuns,

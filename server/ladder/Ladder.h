@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/base/Key.h"
+#include "server/live/BoxScore.h"
 #include "server/live/Tactics.h"
 
 namespace server {
@@ -106,6 +107,22 @@ std::vector<LadderEntrant*> standingsOf(World& world, const std::string& groupCo
 
 /// Where the entrant stands in its group, from 1.
 int rankOf(World& world, const LadderEntrant& entrant);
+
+/// A person's players' totals in the ladder, under the team's id: those of the season that `seasonNo` names.
+struct LadderStats {
+    static constexpr auto kKind = "ladderStats";
+    int id = 0;
+    int seasonNo = 0;
+    SeasonRecords players;
+    FIELDS(id, seasonNo, players)
+};
+
+/// The totals of the season that the entrant plays, begun afresh when that is a new one.
+SeasonRecords& seasonRecordsOf(World& world, const LadderEntrant& entrant);
+
+/// A game that nobody watches, as a computer-run team's challenge: both sides get their points, and a person's team
+/// its players' lines.
+void playBetween(World& world, LadderEntrant& attacker, LadderEntrant& defender);
 
 /// Gives both sides of a game their points and its record. Returns what the first one got.
 int scoreLadderGame(World& world, LadderEntrant& attacker, LadderEntrant& defender, int attackerRuns, int defenderRuns);

@@ -269,8 +269,11 @@ void playMatch(World& world, Team& me, LadderEntrant& entrant, const std::option
     LadderEntrant& other = world.of<LadderEntrant>(rival.id);
     const Squad mine(world, me), theirs(world, rival);
     const std::vector<KeyTactic> theirOffers = offerTactics(world, theirs);
-    Game game = playGame(world, {.squad = mine, .tactic = tactic},
+    SeasonRecords& myRecords = seasonRecordsOf(world, entrant);
+    Game game = playGame(world, {.squad = mine, .tactic = tactic, .season = &myRecords},
                          {.squad = theirs, .tactic = world.random.pick(theirOffers)}, {.type = GameType::Ladder});
+    addLines(myRecords, game.home);
+    if (!rival.computer) addLines(seasonRecordsOf(world, other), game.away);
     const int myBefore = entrant.point, theirBefore = other.point;
     scoreLadderGame(world, entrant, other, game.home.runs, game.away.runs);
     game.setPoints(me.id, myBefore, entrant.point - myBefore);
@@ -439,8 +442,17 @@ void addLadderRank(World& world, const TeamDetailReply& reply) {
     reply.detail.set("ladderGroupName", tuningOf(world).group(entrant->groupCode).name);
 }
 
+// The players' lines of the season that the team plays, for the profile's ladder records.
+void addLadderRecords(World& world, const RosterReply& reply) {
+    const LadderEntrant* entrant = entrantOf(world, reply.team);
+    const LadderStats* stats = world.find<LadderStats>(reply.team.id);
+    if (!hasJoined(world, entrant) || !stats || stats->seasonNo != entrant->seasonNo) return;
+    reply.roster.set("ladderRecords", recordsJson(stats->players));
+}
+
 const Listen summary{addLadderInfo};
 const Listen detail{addLadderRank};
+const Listen records{addLadderRecords};
 
 const Routes routes{
     {GET, "/ladders/@current", showLadder},

@@ -182,9 +182,7 @@ void addLeagueInfo(World& world, const MainSummary& summary) {
 void addLeagueRecords(World& world, const RosterReply& reply) {
     const SeasonStats* stats = world.find<SeasonStats>(reply.team.id);
     if (!stats) return;
-    reply.roster.set("leagueRecords", Json::array(stats->regular, [](const auto& entry) {
-                         return recordJson(entry.first, entry.second);
-                     }));
+    reply.roster.set("leagueRecords", recordsJson(stats->regular));
 }
 
 void addChampionships(World& world, const TeamDetailReply& reply) {

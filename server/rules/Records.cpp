@@ -105,6 +105,10 @@ PlayerRecord realRecordOf(const Card& card) {
     return card.isPitcher() ? inventPitching(card, random) : inventBatting(card, random);
 }
 
+Json recordsJson(const std::map<int, PlayerRecord>& records) {
+    return Json::array(records, [](const auto& entry) { return recordJson(entry.first, entry.second); });
+}
+
 Json realRecordJson(const Card& card) {
     const PlayerRecord record = realRecordOf(card);
     return {{"playerId", card.id},     {"batG", record.batG},    {"batAvg", record.avg()},  {"batAb", record.batAb},

@@ -31,6 +31,8 @@ struct PlayerRecord {
 
 /// The client's PlayerRecord: the counts and the rates that follow from them.
 Json recordJson(int playerId, const PlayerRecord& record);
+/// A roster's "leagueRecords" or "ladderRecords": the records of a team's players, by player id.
+Json recordsJson(const std::map<int, PlayerRecord>& records);
 
 /// The season that the card stands for, invented from its ratings: the same for a card every time.
 PlayerRecord realRecordOf(const Card& card);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Protocols.h"
 #include "kiv/node/ToggleButton.h"
+#include "server/ladder/Ladder.h"
 #include "server/league/Season.h"
 #include "server/rules/Catalogue.h"
 #include "server/rules/Records.h"
@@ -164,15 +165,25 @@ bool showsLadder(const Node* node) {
     return false;
 }
 
-// The season's totals of the league, or of the ladder, which the server keeps none of.
+// The season's totals of the league, or those of the ladder's season that the team plays.
+const server::SeasonRecords* seasonRecordsOf(Check& check, bool ladder) {
+    if (!ladder) {
+        const auto* stats = check.world.find<server::SeasonStats>(check.me.id);
+        return stats ? &stats->regular : nullptr;
+    }
+    const auto* stats = check.world.find<server::LadderStats>(check.me.id);
+    const auto* entrant = check.world.find<server::LadderEntrant>(check.me.id);
+    return stats && entrant && stats->seasonNo == entrant->seasonNo ? &stats->players : nullptr;
+}
+
 void seasonRecord(Check& check, const Part& part) {
     const Card* card = cardShown(check);
     if (!card) return check.note(part, "no player of the team heads the profile");
     PlayerRecord totals;
     const auto& profiles = check.partsOf("playerProfile");
     const bool ladder = !profiles.empty() && showsLadder(profiles.front().node);
-    if (const auto* stats = check.world.find<server::SeasonStats>(check.me.id); stats && !ladder) {
-        if (const auto found = stats->regular.find(card->id); found != stats->regular.end()) totals = found->second;
+    if (const server::SeasonRecords* records = seasonRecordsOf(check, ladder)) {
+        if (const auto found = records->find(card->id); found != records->end()) totals = found->second;
     }
     check.expect(part, card->isPitcher() ? pitchingFigures(totals) : battingFigures(totals));
 }

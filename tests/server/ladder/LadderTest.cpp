@@ -1,3 +1,5 @@
+#include <map>
+
 #include <fmt/format.h>
 
 #include "server/ladder/Ladder.h"
@@ -108,6 +110,40 @@ TEST_F(LadderTest, AGameIsMatchedChosenPlayedAndCounted) {
     EXPECT_EQ(own["point"].asInt(), 1000 + game["point"].asInt());
     EXPECT_NE(game["point"].asInt(), 0);
     EXPECT_EQ(get(kLadder + "/result")["state"].asString(), "NONE");
+}
+
+// The profile's ladder records are the players' lines of the season's games.
+TEST_F(LadderTest, ThePlayersLadderRecordsAddUpTheSeasonsGames) {
+    const auto atBats = [](const Json& roster) {
+        std::map<int, int> counts;
+        if (const Json* records = roster.find("ladderRecords")) {
+            for (const Json& record : records->items()) counts[record["playerId"].asInt()] = record["batAb"].asInt();
+        }
+        return counts;
+    };
+    const auto gameAtBats = [](const Json& result) {
+        int total = 0;
+        for (const Json& line : result["homeGameRecords"].items()) total += line["batAb"].asInt();
+        return total;
+    };
+    join();
+    EXPECT_TRUE(atBats(get("/roster")).empty());
+    const Json first = playGame();
+    const std::map<int, int> once = atBats(get("/roster"));
+    int total = 0;
+    for (const auto& [id, count] : once) total += count;
+    EXPECT_GT(total, 0);
+    EXPECT_EQ(total, gameAtBats(first["gameResult"]));
+    const Json second = playGame();
+    int twice = 0;
+    for (const auto& [id, count] : atBats(get("/roster"))) twice += count;
+    EXPECT_EQ(twice, total + gameAtBats(second["gameResult"]));
+    EXPECT_EQ(get("/roster").find("leagueRecords"), nullptr);
+
+    // A new season begins with none.
+    advance(8 * kDay);
+    get(kLadder);
+    EXPECT_TRUE(atBats(get("/roster")).empty());
 }
 
 TEST_F(LadderTest, AChoiceLeftOpenIsMadeForThePlayer) {
