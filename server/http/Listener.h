@@ -8,7 +8,9 @@
 
 namespace server {
 
-/// Takes HTTP requests on a loopback port, on threads of its own. Destruction waits for those under way.
+/// Takes HTTP requests on a loopback port. One thread of its own reads and writes every connection and hands each
+/// request, once it has come whole, to `handle`, one at a time. Destruction lets every connection go at once, only
+/// waiting for a request that `handle` is answering.
 class Listener {
 public:
     /// Port 0 takes any free one. Throws std::runtime_error when the port is taken.
@@ -18,8 +20,8 @@ public:
     int port() const { return port_; }
 
 private:
-    class Http;
-    std::unique_ptr<Http> http_;
+    class Loop;
+    std::unique_ptr<Loop> loop_;
     int port_;
     std::thread thread_;
 };

@@ -1,6 +1,7 @@
 #include "server/http/Request.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "fonts/Coverage.h"
 #include "server/base/Refusal.h"
@@ -23,6 +24,31 @@ bool shows(char32_t c) {
 }
 
 }  // namespace
+
+std::string percentDecode(std::string_view text, bool plusIsSpace) {
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned char byte = 0;
+        const char* digits = text.data() + i + 1;
+        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            decoded += static_cast<char>(byte);
+            i += 2;
+        } else {
+            decoded += plusIsSpace && text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return decoded;
+}
+
+void addFormFields(std::string_view form, std::map<std::string, std::string>& fields) {
+    for (const std::string& pair : split(form, '&')) {
+        const std::size_t equals = pair.find('=');
+        std::string name = percentDecode(std::string_view(pair).substr(0, equals), true);
+        if (name.empty()) continue;
+        const std::string_view value = equals == std::string::npos ? "" : std::string_view(pair).substr(equals + 1);
+        fields.try_emplace(std::move(name), percentDecode(value, true));
+    }
+}
 
 const std::string& Request::text(const std::string& name, std::size_t maxCharacters) const {
     check(has(name), name);

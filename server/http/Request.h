@@ -38,6 +38,13 @@ struct Request {
     std::vector<int> integers(const std::string& name) const;
 };
 
+/// "%XX" becomes the byte it names, and with `plusIsSpace` "+" a space; a "%" without two hex digits stays as it is.
+std::string percentDecode(std::string_view text, bool plusIsSpace = false);
+
+/// Adds the fields of a query or of a form sent as "application/x-www-form-urlencoded", "a=1&b=%EA%B0%80". A field
+/// already there keeps its value, so that the query wins over the body.
+void addFormFields(std::string_view form, std::map<std::string, std::string>& fields);
+
 /// A status that no reply has: the listener breaks the connection in the middle of the body instead of answering.
 inline constexpr int kCutConnection = 0;
 

@@ -1,7 +1,5 @@
 #include "server/http/Router.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 
 #include "server/base/Text.h"
@@ -63,21 +61,6 @@ const Branch* match(const Branch& branch, std::span<const std::string> segments,
     if (branch.rest.empty()) return nullptr;
     values.push_back(fmt::to_string(fmt::join(segments, "/")));
     return &branch.rest.front();
-}
-
-std::string percentDecode(std::string_view text) {
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        unsigned char byte = 0;
-        const char* digits = text.data() + i + 1;
-        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-            decoded += static_cast<char>(byte);
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
 }
 
 Response envelope(Time now, std::string_view resultCode, Json data, Json errorParams) {

@@ -1,15 +1,12 @@
 #include <chrono>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "server/http/Routes.h"
 #include "tests/support/server/ServerTest.h"
+#include "tests/support/server/SlowClient.h"
 
 namespace server {
 namespace {
@@ -27,8 +24,14 @@ Json crash(World&, Team& me, const Request&) {
     throw std::logic_error("a fault on purpose");
 }
 
+Json setAp(World&, Team& me, const Request& request) {
+    me.ap = request.integer("ap");
+    return nullptr;
+}
+
 const Routes routes{
     {POST, "/test/{word}", echo},
+    {POST, "/test/ap", setAp},
     {POST, "/test/@all", literal, kPublic},
     {POST, "/test/crash", crash},
 };
@@ -37,41 +40,7 @@ using HttpTest = ServerTest;
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
-// A client that sends what it is told, as slowly as it likes.
-class RawConnection {
-public:
-    explicit RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-    ~RawConnection() { ::close(socket_); }
-
-    void send(std::string_view bytes) const {
-        EXPECT_EQ(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
-    }
-
-    // Until the server closes the connection.
-    std::string receive() const {
-        std::string received;
-        char buffer[4096];
-        for (ssize_t got = 0; (got = ::recv(socket_, buffer, sizeof buffer, 0)) > 0;) received.append(buffer, got);
-        return received;
-    }
-
-private:
-    int socket_;
-};
-
-int portOf(const std::string& baseUrl) {
-    return std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
-}
-
-TEST_F(HttpTest, TheGameIsAnsweredBesideConnectionsThatStallHalfWay) {
+TEST_F(HttpTest, TheGameIsAnsweredBesideManySlowConnectionsAndEachIsLetGo) {
     options.listen = true;
     restart();
     const int port = portOf(server->baseUrl());
@@ -79,31 +48,47 @@ TEST_F(HttpTest, TheGameIsAnsweredBesideConnectionsThatStallHalfWay) {
         "POST /korvath/api/test/a HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nqorToken: {}\r\n"
         "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 12\r\n\r\n",
         port, me.token);
-    // Silent after connecting, after half the head, and after the head and half the body.
+    // Silent after connecting, after half the head, and after the head and half the body; the head a byte at a
+    // time, and the body a byte at a time after the head. More of them than the server keeps open.
     const std::string stalls[] = {"", head.substr(0, head.size() / 2), head + "ids=&"};
     std::vector<std::unique_ptr<RawConnection>> slow;
-    for (int i = 0; i < 16; ++i) {
+    std::vector<Trickle::Part> trickled;
+    const auto opened = steady_clock::now();
+    for (int i = 0; i < 300; ++i) {
         slow.push_back(std::make_unique<RawConnection>(port));
-        slow.back()->send(stalls[i % std::size(stalls)]);
+        if (i % 5 < 3) {
+            slow.back()->send(stalls[i % 5]);
+        } else if (i % 5 == 3) {
+            trickled.push_back({slow.back().get(), head});
+        } else {
+            slow.back()->send(head);
+            trickled.push_back({slow.back().get(), "ids=&n=1&xyz"});
+        }
     }
-    // Let the server take them all up first.
+    const Trickle trickle(std::move(trickled));
     std::this_thread::sleep_for(milliseconds(200));
 
     httplib::Client client(server->baseUrl());
-    client.set_read_timeout(std::chrono::seconds(60));
+    client.set_read_timeout(std::chrono::seconds(5));
     const auto start = steady_clock::now();
     const auto reply =
         client.Post("/korvath/api/test/a", {{"qorToken", me.token}}, "ids=&n=1", "application/x-www-form-urlencoded");
     const auto took = std::chrono::duration_cast<milliseconds>(steady_clock::now() - start);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 200);
-    EXPECT_LT(took.count(), 500) << "milliseconds for a request beside 16 stalled connections";
+    EXPECT_LT(took.count(), 1000) << "milliseconds for a request beside 300 slow connections";
+
+    // However they trickle, a head has a second and a body another.
+    const auto deadline = opened + milliseconds(2500);
+    int open = 0;
+    for (const auto& connection : slow) open += connection->closedBefore(deadline) ? 0 : 1;
+    EXPECT_EQ(open, 0) << "connections still open 2.5 s after they were opened";
 }
 
 TEST_F(HttpTest, OnlyAHostOfThisMachineAndPortIsAnswered) {
     options.listen = true;
     restart();
-    int seen = 0;
+    std::atomic<int> seen = 0;
     server->setInterceptor([&](const Request&, const auto& proceed) {
         ++seen;
         return proceed();
@@ -125,11 +110,97 @@ TEST_F(HttpTest, OnlyAHostOfThisMachineAndPortIsAnswered) {
           "127.0.0.1@rebound.example:{}", ":{}", ""}) {
         EXPECT_EQ(statusFor(fmt::format(fmt::runtime(host), port, port)), 403) << host;
     }
-    // Nor without a name at all.
-    const RawConnection nameless(port);
-    nameless.send("POST /korvath/api/platform/guest/create HTTP/1.0\r\nContent-Length: 4\r\n\r\ndid=");
-    EXPECT_TRUE(nameless.receive().starts_with("HTTP/1.1 403")) << "no Host";
+    // A page of any site, this one's included, says where it comes from; the game never does.
+    for (const std::string origin : {"http://127.0.0.1:{}", "http://localhost:{}", "null", ""}) {
+        httplib::Client client(server->baseUrl());
+        const auto reply = client.Post("/platform/guest/create", {{"Origin", fmt::format(fmt::runtime(origin), port)}},
+                                       "did=", "application/x-www-form-urlencoded");
+        EXPECT_EQ(reply ? reply->status : 0, 403) << "Origin: " << origin;
+    }
+    const auto statusOfRaw = [&](const std::string& text) {
+        const RawConnection connection(port);
+        connection.send(text);
+        return connection.receive().substr(0, 12);
+    };
+    const std::string named = fmt::format("Host: 127.0.0.1:{}\r\n", port);
+    const std::string tail = "Content-Length: 4\r\n\r\ndid=";
+    EXPECT_EQ(statusOfRaw("POST /platform/guest/create HTTP/1.1\r\n" + named + named + tail), "HTTP/1.1 400");
+    EXPECT_EQ(statusOfRaw("POST /platform/guest/create HTTP/1.1\r\n" + named + "Host: rebound.example\r\n" + tail),
+              "HTTP/1.1 400");
+    EXPECT_EQ(statusOfRaw("POST /platform/guest/create HTTP/1.0\r\n" + tail), "HTTP/1.1 403") << "no Host";
     EXPECT_EQ(seen, 5) << "a refused request reached the routes";
+}
+
+TEST_F(HttpTest, ABodyOverTheLimitIsRefusedHoweverItIsSentAndBeforeItIsHeld) {
+    options.listen = true;
+    restart();
+    std::atomic<int> seen = 0;
+    server->setInterceptor([&](const Request&, const auto& proceed) {
+        ++seen;
+        return proceed();
+    });
+    const int port = portOf(server->baseUrl());
+    const std::string piece(16 << 10, 'x');
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n", piece.size(), piece);
+    const std::string chunked = fmt::format(
+        "POST /platform/guest/create HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nTransfer-Encoding: chunked\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\n\r\n",
+        port);
+    constexpr std::size_t kPieces = 4096;  // 64 MB
+    struct Case {
+        std::string name;
+        std::string head;
+        std::string piece;
+    };
+    for (const Case& sent : {Case{"chunked", chunked, chunk},
+                             Case{"with a length", headFor(port, "/platform/guest/create", kPieces * piece.size()),
+                                  piece}}) {
+        const RawConnection connection(port);
+        std::atomic<std::size_t> pieces = 0;
+        std::atomic<bool> stop = false;
+        std::thread sender([&] {
+            if (!connection.send(sent.head)) return;
+            while (!stop && pieces < kPieces && connection.send(sent.piece)) ++pieces;
+        });
+        const std::string reply = connection.receiveSome(std::chrono::seconds(10));
+        const std::size_t piecesThen = pieces;
+        stop = true;
+        sender.join();
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 413")) << sent.name << ": " << reply.substr(0, 40);
+        EXPECT_LT(piecesThen, kPieces) << sent.name << ": refused only once it had come whole";
+    }
+    EXPECT_EQ(seen, 0) << "a refused request reached the routes";
+
+    // Under the limit, a body is taken however it comes.
+    const RawConnection connection(port);
+    connection.send(chunked + "2\r\ndi\r\n2\r\nd=\r\n0\r\n\r\n");
+    const std::string reply = connection.receive();
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
+    EXPECT_NE(reply.find("guest_uid"), std::string::npos) << reply;
+}
+
+TEST_F(HttpTest, StoppingWaitsForNoClientAndKeepsWhatWasAnswered) {
+    options.listen = true;
+    restart();
+    const int port = portOf(server->baseUrl());
+    httplib::Client client(server->baseUrl());
+    const auto reply =
+        client.Post("/korvath/api/test/ap", {{"qorToken", me.token}}, "ap=7", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(Json::parse(reply->body)["resultCode"], Json("SUCCESS"));
+
+    const std::string head = headFor(port, "/korvath/api/test/ap", 4);
+    const RawConnection silent(port), headFirst(port), bodyFirst(port);
+    bodyFirst.send(head);
+    const Trickle trickle({{&headFirst, head}, {&bodyFirst, "ap=8"}}, milliseconds(100), std::chrono::seconds(5));
+    std::this_thread::sleep_for(milliseconds(200));
+    const auto start = steady_clock::now();
+    server.reset();
+    const auto took = std::chrono::duration_cast<milliseconds>(steady_clock::now() - start);
+    EXPECT_LT(took.count(), 1000) << "milliseconds to stop beside clients that trickle";
+
+    restart();
+    EXPECT_EQ(team().ap, 7);
 }
 
 TEST_F(HttpTest, ARequestTravelsOverLoopbackAndTheInterceptorSeesIt) {
