@@ -307,7 +307,9 @@ class Listener::Loop : public Hub {
 };
 
 Listener::Listener(int port, std::function<Response(const Request&)> handle)
-    : loop_(std::make_unique<Loop>(port, std::move(handle))), port_(loop_->port), thread_([this] { loop_->io.run(); }) {}
+    : loop_(std::make_unique<Loop>(port, std::move(handle))),
+      port_(loop_->port),
+      thread_([this] { loop_->io.run(); }) {}
 
 Listener::~Listener() {
     // Only a request being answered finishes first; every other connection is dropped where it stands.

@@ -152,9 +152,9 @@ TEST_F(HttpTest, ABodyOverTheLimitIsRefusedHoweverItIsSentAndBeforeItIsHeld) {
         std::string head;
         std::string piece;
     };
-    for (const Case& sent : {Case{"chunked", chunked, chunk},
-                             Case{"with a length", headFor(port, "/platform/guest/create", kPieces * piece.size()),
-                                  piece}}) {
+    for (const Case& sent :
+         {Case{"chunked", chunked, chunk},
+          Case{"with a length", headFor(port, "/platform/guest/create", kPieces * piece.size()), piece}}) {
         const RawConnection connection(port);
         std::atomic<std::size_t> pieces = 0;
         std::atomic<bool> stop = false;
@@ -220,6 +220,15 @@ TEST_F(HttpTest, ARequestTravelsOverLoopbackAndTheInterceptorSeesIt) {
     const auto failed = ask();
     EXPECT_EQ(failed->status, 503);
     EXPECT_EQ(failed->body, "4,-2,");
+}
+
+TEST(FormFieldsTest, AreReadAsTheGameAndTheJavaHostEncodeThem) {
+    std::map<std::string, std::string> fields{{"q", "from the query"}};
+    addFormFields("q=body&a=%EA%B0%80+b%2B&a=again&&=nameless&empty=&bare&bad=%4&%41%3D=x%ZZ", fields);
+    const std::map<std::string, std::string> expected{
+        {"q", "from the query"}, {"a", "가 b+"}, {"empty", ""}, {"bare", ""}, {"bad", "%4"}, {"A=", "x%ZZ"}};
+    EXPECT_EQ(fields, expected);
+    EXPECT_EQ(percentDecode("a+b%2F%zz%"), "a+b/%zz%") << "a path keeps its plus signs";
 }
 
 TEST_F(HttpTest, BadRequestsGetAResultCode) {
