@@ -6,8 +6,8 @@
 
 #include <arpa/inet.h>
 #if defined(__SANITIZE_THREAD__)
-// ThreadSanitizer cannot follow fences, and the compiler refuses them. Asio's own locks order whatever it hands from one
-// thread to another, so its fences are left out where races are looked for.
+// ThreadSanitizer cannot follow fences, and the compiler refuses them. Asio's own locks order whatever it hands from
+// one thread to another, so its fences are left out where races are looked for.
 #define BOOST_ASIO_DISABLE_FENCED_BLOCK
 #endif
 #include <boost/asio/io_context.hpp>

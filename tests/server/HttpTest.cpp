@@ -29,21 +29,40 @@ Json setAp(World&, Team& me, const Request& request) {
     return nullptr;
 }
 
+// More than loopback holds on its way, so that a client that does not read it keeps the server writing.
+Response large(World&, const Request&) {
+    return {.body = std::string(32 << 20, 'x')};
+}
+
 const Routes routes{
-    {POST, "/test/{word}", echo},
-    {POST, "/test/ap", setAp},
-    {POST, "/test/@all", literal, kPublic},
-    {POST, "/test/crash", crash},
+    {POST, "/test/{word}", echo},           {GET, "/test/large", large, kRaw}, {POST, "/test/ap", setAp},
+    {POST, "/test/@all", literal, kPublic}, {POST, "/test/crash", crash},
 };
 
-using HttpTest = ServerTest;
+class HttpTest : public ServerTest {
+protected:
+    /// The server again, on a port of its own.
+    int listen() {
+        options.listen = true;
+        restart();
+        return portOf(server->baseUrl());
+    }
+
+    /// From now on, `routed` counts the requests that reach the routes.
+    void countRouted() {
+        server->setInterceptor([this](const Request&, const auto& proceed) {
+            ++routed;
+            return proceed();
+        });
+    }
+
+    std::atomic<int> routed = 0;
+};
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
 TEST_F(HttpTest, TheGameIsAnsweredBesideManySlowConnectionsAndEachIsLetGo) {
-    options.listen = true;
-    restart();
-    const int port = portOf(server->baseUrl());
+    const int port = listen();
     const std::string head = fmt::format(
         "POST /korvath/api/test/a HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nqorToken: {}\r\n"
         "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 12\r\n\r\n",
@@ -85,15 +104,25 @@ TEST_F(HttpTest, TheGameIsAnsweredBesideManySlowConnectionsAndEachIsLetGo) {
     EXPECT_EQ(open, 0) << "connections still open 2.5 s after they were opened";
 }
 
+TEST_F(HttpTest, PastTheCapTheOldestConnectionGoesFirst) {
+    const int port = listen();
+    // More than the server keeps open, all silent.
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (int i = 0; i < 200; ++i) silent.push_back(std::make_unique<RawConnection>(port));
+    std::this_thread::sleep_for(milliseconds(200));
+    const std::string form = "ids=&n=1";
+    const RawConnection& late = *silent[silent.size() - 2];
+    late.send(
+        fmt::format("POST /korvath/api/test/a HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nqorToken: {}\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                    port, me.token, form.size(), form));
+    EXPECT_TRUE(late.receive().starts_with("HTTP/1.1 200")) << "one of the latest was let go";
+    EXPECT_TRUE(silent.front()->closedBefore(steady_clock::now() + milliseconds(300))) << "the first is still open";
+}
+
 TEST_F(HttpTest, OnlyAHostOfThisMachineAndPortIsAnswered) {
-    options.listen = true;
-    restart();
-    std::atomic<int> seen = 0;
-    server->setInterceptor([&](const Request&, const auto& proceed) {
-        ++seen;
-        return proceed();
-    });
-    const int port = portOf(server->baseUrl());
+    const int port = listen();
+    countRouted();
     const auto statusFor = [&](const std::string& host) {
         httplib::Client client(server->baseUrl());
         const auto reply = client.Post("/korvath/api/platform/guest/create", {{"Host", host}},
@@ -103,7 +132,7 @@ TEST_F(HttpTest, OnlyAHostOfThisMachineAndPortIsAnswered) {
     for (const std::string host : {"127.0.0.1:{}", "localhost:{}", "LocalHost:{}", "127.4.5.6:{}", "[::1]:{}"}) {
         EXPECT_EQ(statusFor(fmt::format(fmt::runtime(host), port)), 200) << host;
     }
-    EXPECT_EQ(seen, 5);
+    EXPECT_EQ(routed, 5);
     for (const std::string host :
          {"rebound.example:{}", "127.0.0.1:{}0", "127.0.0.1", "localhost", "localhost.rebound.example:{}",
           "127.0.0.1.rebound.example:{}", "127.0.0.1:{}:{}", "127.0.0.256:{}", "127.1:{}", "0.0.0.0:{}", "[::2]:{}",
@@ -128,18 +157,12 @@ TEST_F(HttpTest, OnlyAHostOfThisMachineAndPortIsAnswered) {
     EXPECT_EQ(statusOfRaw("POST /platform/guest/create HTTP/1.1\r\n" + named + "Host: rebound.example\r\n" + tail),
               "HTTP/1.1 400");
     EXPECT_EQ(statusOfRaw("POST /platform/guest/create HTTP/1.0\r\n" + tail), "HTTP/1.1 403") << "no Host";
-    EXPECT_EQ(seen, 5) << "a refused request reached the routes";
+    EXPECT_EQ(routed, 5) << "a refused request reached the routes";
 }
 
 TEST_F(HttpTest, ABodyOverTheLimitIsRefusedHoweverItIsSentAndBeforeItIsHeld) {
-    options.listen = true;
-    restart();
-    std::atomic<int> seen = 0;
-    server->setInterceptor([&](const Request&, const auto& proceed) {
-        ++seen;
-        return proceed();
-    });
-    const int port = portOf(server->baseUrl());
+    const int port = listen();
+    countRouted();
     const std::string piece(16 << 10, 'x');
     const std::string chunk = fmt::format("{:x}\r\n{}\r\n", piece.size(), piece);
     const std::string chunked = fmt::format(
@@ -169,7 +192,7 @@ TEST_F(HttpTest, ABodyOverTheLimitIsRefusedHoweverItIsSentAndBeforeItIsHeld) {
         EXPECT_TRUE(reply.starts_with("HTTP/1.1 413")) << sent.name << ": " << reply.substr(0, 40);
         EXPECT_LT(piecesThen, kPieces) << sent.name << ": refused only once it had come whole";
     }
-    EXPECT_EQ(seen, 0) << "a refused request reached the routes";
+    EXPECT_EQ(routed, 0) << "a refused request reached the routes";
 
     // Under the limit, a body is taken however it comes.
     const RawConnection connection(port);
@@ -180,9 +203,7 @@ TEST_F(HttpTest, ABodyOverTheLimitIsRefusedHoweverItIsSentAndBeforeItIsHeld) {
 }
 
 TEST_F(HttpTest, StoppingWaitsForNoClientAndKeepsWhatWasAnswered) {
-    options.listen = true;
-    restart();
-    const int port = portOf(server->baseUrl());
+    const int port = listen();
     httplib::Client client(server->baseUrl());
     const auto reply =
         client.Post("/korvath/api/test/ap", {{"qorToken", me.token}}, "ap=7", "application/x-www-form-urlencoded");
@@ -190,22 +211,22 @@ TEST_F(HttpTest, StoppingWaitsForNoClientAndKeepsWhatWasAnswered) {
     EXPECT_EQ(Json::parse(reply->body)["resultCode"], Json("SUCCESS"));
 
     const std::string head = headFor(port, "/korvath/api/test/ap", 4);
-    const RawConnection silent(port), headFirst(port), bodyFirst(port);
+    const RawConnection silent(port), headFirst(port), bodyFirst(port), unread(port);
     bodyFirst.send(head);
+    unread.send(fmt::format("GET /test/large HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", port));
     const Trickle trickle({{&headFirst, head}, {&bodyFirst, "ap=8"}}, milliseconds(100), std::chrono::seconds(5));
     std::this_thread::sleep_for(milliseconds(200));
     const auto start = steady_clock::now();
     server.reset();
     const auto took = std::chrono::duration_cast<milliseconds>(steady_clock::now() - start);
-    EXPECT_LT(took.count(), 1000) << "milliseconds to stop beside clients that trickle";
+    EXPECT_LT(took.count(), 1000) << "milliseconds to stop beside clients that trickle or do not read";
 
     restart();
     EXPECT_EQ(team().ap, 7);
 }
 
 TEST_F(HttpTest, ARequestTravelsOverLoopbackAndTheInterceptorSeesIt) {
-    options.listen = true;
-    restart();
+    listen();
     httplib::Client client(server->baseUrl());
     client.set_url_encode(false);
     const auto ask = [&] {
