@@ -6,6 +6,7 @@
 
 #include "api/ResultCodes.h"
 #include "api/requests/Building.h"
+#include "core/GameContext.h"
 #include "engine/base/Diagnostics.h"
 #include "kiv/http/HttpClientFactory.h"
 #include "kiv/http/Url.h"
@@ -105,6 +106,8 @@ void ApiServer::processReply(const HttpRequest& request, int64_t& time) {
     const bool succeeded = resultCode == "SUCCESS";
     const JSONNode content = (*envelope)[succeeded ? "data" : "errorParams"];
     time = (*envelope)["time"].asLong();
+    // The handler measures what the reply says against the clock of that reply, not of the frame before it.
+    if (time > 0) GameContext::getInstance()->setTime(time);
 
     const ApiCallback callback = callbackOf(request);
     if (succeeded) {

@@ -45,6 +45,21 @@ Tournament::Status Tournament::getStatus(int64_t now) const {
     return elapsed % toMs(roundPeriod) < toMs(playingPeriod) ? Status::PLAYING : Status::ROUND_END;
 }
 
+int64_t Tournament::getPhaseEnd(int64_t now) const {
+    switch (getStatus(now)) {
+        using enum Status;
+        case FIRST_APPLY_WAIT: return totalStartDate;
+        case FIRST_APPLY: return totalStartDate + toMs(firstApplyPeriod);
+        case SECOND_APPLY_WAIT: return baseDate - toMs(secondApplyTime);
+        case SECOND_APPLY: return baseDate;
+        case PLAYING: return baseDate + (getRoundNo(now) - 1) * toMs(roundPeriod) + toMs(playingPeriod);
+        case ROUND_END: return baseDate + getRoundNo(now) * toMs(roundPeriod);
+        case REWARD:
+        case FINISHED: return 0;
+    }
+    return 0;
+}
+
 const char* Tournament::getStatusName(Status status) {
     static constexpr const char* kNames[] = {"FIRST_APPLY_WAIT", "FIRST_APPLY", "SECOND_APPLY_WAIT",
                                              "SECOND_APPLY",     "PLAYING",     "ROUND_END",

@@ -23,6 +23,8 @@ struct Tournament {
     explicit Tournament(const JSONNode& node);
 
     Status getStatus(int64_t now) const;
+    // When the phase running at `now` ends; 0 once the rounds are over.
+    int64_t getPhaseEnd(int64_t now) const;
     // The banner's name for a phase; a finished tournament still reads "REWARD".
     static const char* getStatusName(Status status);
     // -1 before the first round.

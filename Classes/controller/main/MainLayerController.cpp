@@ -72,18 +72,21 @@ void putLadder(NodeContext& ctx, const MainLadderInfo& ladder) {
     ctx.putStr("groupName", ladder.groupName);
 }
 
+// What the timetable does now: taking entries until a time, the time the next entries open, the round being played,
+// or the results. Only a tournament still waiting for its entries tells its day.
 void putTournament(NodeContext& ctx, const Tournament& tournament, int64_t now) {
     using enum Tournament::Status;
     ctx.putInt("existTournament", 1);
     ctx.putStr("tmTypeCode", tournament.tmTypeCode);
-    if (!tournament.today) return ctx.putStr("tmDateStr", tournament.dateStr);
-
-    ctx.putInt("isTodayTournament", 1);
-    ctx.putIntAsStr("tmStartHour", tournament.startHour);
     const Tournament::Status status = tournament.getStatus(now);
-    if (status != FIRST_APPLY_WAIT && status != SECOND_APPLY_WAIT) {
-        ctx.putStr("tmStatus", Tournament::getStatusName(status));
+    ctx.putStr("tmStatus", Tournament::getStatusName(status));
+    if (tournament.today) {
+        ctx.putInt("isTodayTournament", 1);
+        ctx.putIntAsStr("tmStartHour", tournament.startHour);
+    } else {
+        ctx.putStr("tmDateStr", tournament.dateStr);
     }
+    if (const int64_t end = tournament.getPhaseEnd(now); end > 0) ctx.putStr("tmTime", KivUtils::getClockStr(end));
     if (status == PLAYING || status == ROUND_END) {
         const int round = tournament.getRoundNo(now);
         ctx.putStr("tmRound",

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kMentContainerTag = 20342;
 
-int64_t seconds(int count) {
-    return int64_t{count} * 1000;
-}
-
 // The phase of the tournament's timetable and the time to its end. When a phase ends the banner either moves on to the
 // next round's play or has the whole screen reloaded.
 class TournamentNotifyController : public KivController, public ApiCallbackProtocol {
@@ -43,23 +39,7 @@ private:
         const int64_t now = GameContext::getInstance()->getTime();
         status_ = tm_->getStatus(now);
         roundNo_ = tm_->getRoundNo(now);
-        endTime_ = endTimeOf(status_);
-    }
-
-    int64_t endTimeOf(Tournament::Status status) const {
-        switch (status) {
-            using enum Tournament::Status;
-            case FIRST_APPLY_WAIT: return tm_->totalStartDate;
-            case FIRST_APPLY: return tm_->totalStartDate + seconds(tm_->firstApplyPeriod);
-            case SECOND_APPLY_WAIT: return tm_->baseDate - seconds(tm_->secondApplyTime);
-            case SECOND_APPLY: return tm_->baseDate;
-            case PLAYING:
-                return tm_->baseDate + (roundNo_ - 1) * seconds(tm_->roundPeriod) + seconds(tm_->playingPeriod);
-            case ROUND_END: return tm_->baseDate + roundNo_ * seconds(tm_->roundPeriod);
-            case REWARD:
-            case FINISHED: return 0;
-        }
-        return 0;
+        endTime_ = tm_->getPhaseEnd(now);
     }
 
     int64_t timeLeft() const { return std::max<int64_t>(endTime_ - GameContext::getInstance()->getTime(), 0); }

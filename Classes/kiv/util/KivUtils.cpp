@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <ctime>
 
 #include "engine/scene/Director.h"
 
@@ -152,6 +153,13 @@ std::string getRemainTimeStr(int64_t ms, std::string_view pattern) {
     int64_t seconds = std::max<int64_t>(ms, 0) / 1000;
     if (seconds >= kSecondsPerDay) return format("%d일", seconds / kSecondsPerDay);
     return format(pattern, seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+std::string getClockStr(int64_t ms) {
+    const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return format("%02d:%02d", local.tm_hour, local.tm_min);
 }
 
 std::string getFilename(std::string_view path) {

@@ -39,6 +39,8 @@ std::string addCommas(std::string_view digits, char separator = ',', int group =
 std::string addCommas(int64_t value, char separator = ',', int group = 3);
 // Whole days from one day up; below that, `pattern` filled with hours, minutes and seconds.
 std::string getRemainTimeStr(int64_t ms, std::string_view pattern);
+// The hour and minute, as "21:40", that a moment in milliseconds since 1970 has on this machine's clock.
+std::string getClockStr(int64_t ms);
 std::string getFilename(std::string_view path);
 
 // Files.

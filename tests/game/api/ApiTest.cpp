@@ -78,6 +78,14 @@ std::string ApiTest::shownText() {
     return text;
 }
 
+std::string ApiTest::shownText(const Node* root) {
+    Labels labels;
+    collectLabels(root, labels);
+    std::string text;
+    for (const auto& [node, shown] : labels) text += shown + "\n";
+    return text;
+}
+
 bool ApiTest::offersToQuit() {
     return findLabel("종료") != nullptr;
 }

@@ -30,6 +30,8 @@ protected:
     // Of the topmost popup.
     static std::string shownLayout();
     static std::string shownText();
+    // The same under any node, such as a view.
+    static std::string shownText(const Node* root);
     static bool offersToQuit();
     // Touches the button that bears this text.
     void tapText(const std::string& text);

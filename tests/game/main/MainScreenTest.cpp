@@ -1,5 +1,6 @@
 #include "controller/main/MainLayerController.h"
 #include "kiv/node/ExtLabel.h"
+#include "kiv/util/KivUtils.h"
 #include "model/MainInfo.h"
 #include "model/Tournament.h"
 #include "node/StatusBar.h"
@@ -120,7 +121,7 @@ TEST_F(MainScreenTest, CountsDownToTheNextScoutingReport) {
     EXPECT_THAT(find(20002)->getChildren().front()->getName(), HasSubstr("main_srRefreshTime"));
 }
 
-TEST_F(MainScreenTest, NamesTheTournamentsPhase) {
+TEST_F(MainScreenTest, NamesTheTournamentsPhaseAndWhenItEnds) {
     // Applications from 1,000 s before the first round; four rounds of 100 s, of which 60 are played.
     info->tm = std::make_shared<Tournament>(Reply()
                                                 .set("year no startHour firstApplyTime", 1)
@@ -132,14 +133,55 @@ TEST_F(MainScreenTest, NamesTheTournamentsPhase) {
                                                 .set("maxRoundNo", 4)
                                                 .text("typeName dateStr tmTypeCode", "x")
                                                 .set("today", "true"));
-    for (const auto& [second, status, round] :
-         {std::tuple{-950, "FIRST_APPLY", ""}, std::tuple{-500, "", ""}, std::tuple{10, "PLAYING", "16"},
-          std::tuple{170, "ROUND_END", "8"}, std::tuple{310, "PLAYING", "final"}, std::tuple{2000, "REWARD", ""}}) {
+    const auto at = [](int second) { return KivUtils::getClockStr(kNow + int64_t{second} * 1000); };
+    for (const auto& [second, status, round, time] : {
+             std::tuple{-1001, "FIRST_APPLY_WAIT", "", at(-1000)},
+             {-950, "FIRST_APPLY", "", at(-900)},
+             {-500, "SECOND_APPLY_WAIT", "", at(-100)},
+             {-1, "SECOND_APPLY", "", at(0)},
+             {10, "PLAYING", "16", at(60)},
+             {170, "ROUND_END", "8", at(200)},
+             {310, "PLAYING", "final", at(360)},
+             {2000, "REWARD", "", std::string()},
+         }) {
         game()->setTime(kNow + int64_t{second} * 1000);
-        NodeContext keys;
-        construct<MainLayerController>()->init(&keys);
-        EXPECT_EQ(keys.getStr("tmStatus"), status) << second;
-        EXPECT_EQ(keys.getStr("tmRound"), round) << second;
+        for (const bool today : {true, false}) {
+            // One that began yesterday is still in its phase today.
+            info->tm->today = today;
+            NodeContext keys;
+            construct<MainLayerController>()->init(&keys);
+            EXPECT_EQ(keys.getStr("tmStatus"), status) << second;
+            EXPECT_EQ(keys.getStr("tmRound"), round) << second;
+            EXPECT_EQ(keys.getStr("tmTime"), time) << second;
+        }
+    }
+}
+
+TEST_F(MainScreenTest, TheTournamentTileSaysWhatTheTimetableDoes) {
+    info->tm = std::make_shared<Tournament>(Reply()
+                                                .set("year no startHour firstApplyTime", 1)
+                                                .set("baseDate", kNow)
+                                                .set("totalStartDate", kNow - 600'000)
+                                                .set("totalEndDate", kNow + 1'000'000)
+                                                .set("firstApplyPeriod", 240)
+                                                .set("secondApplyTime roundPeriod", 300)
+                                                .set("playingPeriod", 180)
+                                                .set("maxRoundNo", 4)
+                                                .text("typeName tmTypeCode", "x")
+                                                .text("dateStr", "3월 1일 18시")
+                                                .set("today", "false"));
+    const auto at = [](int second) { return KivUtils::getClockStr(kNow + int64_t{second} * 1000); };
+    for (const auto& [second, text] : {std::pair{-601, std::string("3월 1일 18시 개막")},
+                                       {-500, at(-360) + "까지 1차 접수 중"},
+                                       {-330, at(-300) + "부터 2차 접수"},
+                                       {-200, at(0) + "까지 2차 접수 중"},
+                                       {10, std::string("16강 진행 중")},
+                                       {950, std::string("결승 진행 중")},
+                                       {2000, std::string("대회 종료 · 결과 확인")}}) {
+        game()->setTime(kNow + int64_t{second} * 1000);
+        KivController::showView("mainLayer");
+        frames(2);
+        EXPECT_THAT(shownText(director()->getRunningScene()), HasSubstr(text)) << second;
     }
 }
 

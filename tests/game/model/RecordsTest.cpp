@@ -55,16 +55,19 @@ TEST_F(RecordsTest, ATournamentPassesThroughItsPhases) {
                       .set("baseDate", 10'000)
                       .set("roundPeriod maxRoundNo", 5)
                       .set("totalEndDate", 40'000));
-    for (auto [now, status] : {std::pair{999, FIRST_APPLY_WAIT},
-                               {1000, FIRST_APPLY},
-                               {3000, SECOND_APPLY_WAIT},
-                               {8000, SECOND_APPLY},
-                               {10'000, PLAYING},
-                               {12'000, ROUND_END},
-                               {15'000, PLAYING},
-                               {35'000, REWARD},
-                               {40'000, FINISHED}}) {
+    // The status at each moment, and when it ends.
+    for (auto [now, status, end] : {std::tuple{999, FIRST_APPLY_WAIT, 1000},
+                                    {1000, FIRST_APPLY, 3000},
+                                    {3000, SECOND_APPLY_WAIT, 8000},
+                                    {8000, SECOND_APPLY, 10'000},
+                                    {10'000, PLAYING, 12'000},
+                                    {12'000, ROUND_END, 15'000},
+                                    {15'000, PLAYING, 17'000},
+                                    {34'999, ROUND_END, 35'000},
+                                    {35'000, REWARD, 0},
+                                    {40'000, FINISHED, 0}}) {
         EXPECT_EQ(tm.getStatus(now), status) << now;
+        EXPECT_EQ(tm.getPhaseEnd(now), end) << now;
     }
     EXPECT_EQ(tm.getRoundNo(15'000), 2);
     EXPECT_EQ(tm.getMaxTeamCnt(), 32);

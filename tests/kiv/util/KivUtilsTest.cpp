@@ -1,4 +1,6 @@
+#include <ctime>
 #include <filesystem>
+#include <tuple>
 
 #include <minizip/zip.h>
 
@@ -42,6 +44,15 @@ TEST_F(KivUtilsTest, ShapesText) {
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
     EXPECT_EQ(strlen("가a😀"), 3);
+}
+
+TEST_F(KivUtilsTest, TellsTheTimeOfDayOfAMoment) {
+    for (const auto& [hour, minute, second, expected] :
+         {std::tuple{21, 40, 59, "21:40"}, std::tuple{0, 5, 0, "00:05"}, std::tuple{9, 0, 1, "09:00"}}) {
+        std::tm local{.tm_sec = second, .tm_min = minute, .tm_hour = hour, .tm_mday = 30, .tm_mon = 11, .tm_year = 126};
+        local.tm_isdst = -1;
+        EXPECT_EQ(getClockStr(int64_t{std::mktime(&local)} * 1000 + 999), expected);
+    }
 }
 
 TEST_F(KivUtilsTest, FormatsWithoutABound) {
