@@ -97,8 +97,6 @@ void unfriend(World& world, int teamId, int otherId) {
     }
 }
 
-// What the computer-run teams have done since the team last looked: answered its requests, and perhaps asked it to
-// be friends.
 void settle(World& world, Team& me) {
     const FriendTuning& tuning = tuningOf(world);
     for (FriendRequest* request : sentBy(world, me.id)) {
@@ -399,8 +397,10 @@ Json play(World& world, Team& me, const Request& request) {
     return {{"team", teamJson(world, me)}, {"gameTip", gameTip(world)}, {"gameResult", gameResultJson(game, me.id)}};
 }
 
-// Only counts: what the computer-run teams do waits for the friend screens.
+// After what the computer-run teams have done meanwhile, as the friend screens would show it. A team that has never
+// looked at its friends has no computer-run team that asks or answers it.
 void addFriendBadges(World& world, const MainSummary& summary) {
+    if (world.find<FriendBook>(summary.team.id)) settle(world, summary.team);
     summary.info.set("friendReqBadgeNum", sentTo(world, summary.team.id).size());
     const FriendBook* book = world.find<FriendBook>(summary.team.id);
     if (!book) return;
@@ -456,6 +456,10 @@ void befriend(World& world, int teamId, int otherId) {
         FriendBook& book = world.of<FriendBook>(a);
         if (!book.find(b)) book.friends.push_back({.teamId = b, .since = world.now});
     }
+}
+
+void settleFriends(World& world, Team& team) {
+    settle(world, team);
 }
 
 bool areFriends(World& world, int teamId, int otherId) {

@@ -9,6 +9,7 @@
 namespace server {
 
 class World;
+struct Team;
 
 /// One friend as a team's book keeps it. Both friends have a line for the other.
 struct FriendLink {
@@ -60,5 +61,8 @@ std::vector<int> friendIdsOf(World& world, int teamId);
 bool areFriends(World& world, int teamId, int otherId);
 /// Makes the two friends, which answers whatever either had asked of the other.
 void befriend(World& world, int teamId, int otherId);
+/// What the computer-run teams have done since the team last looked: answered its requests, and perhaps asked it to
+/// be friends.
+void settleFriends(World& world, Team& team);
 
 }  // namespace server

@@ -425,10 +425,12 @@ Json showWinners(World& world, Team& me, const Request& request) {
             {"winners", found == honours.winners.end() ? Json::array() : Json(found->second)}};
 }
 
-// Read as it stands: the main screen does not wait for the ladder's computer-run teams to play.
+// After the games that the computer-run teams are due to have played, defences among them, as the ladder's own screen
+// would show them. A team that has never been in the ladder makes it play nothing.
 void addLadderInfo(World& world, const MainSummary& summary) {
+    if (!entrantOf(world, summary.team) || !world.find<LadderSeason>(0)) return;
+    settleLadder(world);
     const LadderEntrant* entrant = entrantOf(world, summary.team);
-    if (!entrant || !world.find<LadderSeason>(0)) return;
     const bool prize = entrant && entrant->prizeSeasonNo != 0;
     if (!prize && !hasJoined(world, entrant)) return;
     summary.info.set("ladderInfo", MainLadderInfo{prize ? entrant->prizeRank : rankOf(world, *entrant), entrant->point,

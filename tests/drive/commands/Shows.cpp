@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -17,12 +18,14 @@
 #include "model/Team.h"
 #include "server/base/Listen.h"
 #include "server/clan/Clans.h"
+#include "server/friend/Friends.h"
 #include "server/friendleague/FriendLeagues.h"
 #include "server/ladder/Ladder.h"
 #include "server/ladder/LadderTuning.h"
 #include "server/league/Season.h"
 #include "server/live/Games.h"
 #include "server/pvp/Arenas.h"
+#include "server/tournament/Cup.h"
 #include "tests/drive/Command.h"
 #include "tests/drive/Screen.h"
 #include "tests/drive/Session.h"
@@ -93,6 +96,69 @@ void mainSummaries(Check& check, const Part& part) {
     } else {
         check.expect(part, {"다른 구단과 순위 경쟁"});
     }
+}
+
+// What the server settles before it answers for the main screen: the ladder's and the friends' computer-run teams
+// play and ask as their own screens would have them. The check rolls it back.
+void settleForMain(Check& check, const Part&) {
+    if (check.world.find<server::LadderEntrant>(check.me.id) && check.world.find<server::LadderSeason>(0))
+        server::settleLadder(check.world);
+    if (check.world.find<server::FriendBook>(check.me.id)) server::settleFriends(check.world, check.me);
+}
+
+// "21:40" on this machine's clock.
+std::string clockText(server::Time time) {
+    const std::time_t seconds = static_cast<std::time_t>(time / server::kSecond);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return fmt::format("{:02}:{:02}", local.tm_hour, local.tm_min);
+}
+
+// The tournament's tile: what its timetable does at this moment.
+void mainTournamentTile(Check& check, const Part& part) {
+    const auto& tuning = check.world.tuning<server::CupTuning>();
+    const server::Cup& cup = server::currentCup(check.world);
+    const server::Time now = check.world.now, start = cup.totalStartDate(tuning);
+    const auto seconds = [](int count) { return server::Time{count} * server::kSecond; };
+    std::string news;
+    switch (cup.phase(tuning, now)) {
+        using enum server::CupPhase;
+        case FirstApplyWait: {
+            const server::Date opening(cup.baseDate);
+            news = opening.dayNumber == server::Date(now).dayNumber
+                       ? clockText(start) + "부터 참가 신청"
+                       : fmt::format("{}월 {}일 {}시 개막", opening.month, opening.day, opening.hour);
+            break;
+        }
+        case FirstApply: news = clockText(start + seconds(tuning.firstApplyPeriod)) + "까지 1차 접수 중"; break;
+        case SecondApplyWait: news = clockText(cup.baseDate - seconds(tuning.secondApplyTime)) + "부터 2차 접수"; break;
+        case SecondApply: news = clockText(cup.baseDate) + "까지 2차 접수 중"; break;
+        case Playing:
+        case RoundEnd: {
+            const int round = cup.roundNo(tuning, now);
+            news = round == tuning.maxRoundNo ? "결승 진행 중"
+                                              : fmt::format("{}강 진행 중", 1 << (tuning.maxRoundNo - round + 1));
+            break;
+        }
+        case Reward:
+        case Finished: news = "대회 종료 · 결과 확인"; break;
+    }
+    check.expect(part, {"토너먼트", news});
+}
+
+// The friends' badge counts the requests received and the friends who hold a title over the team.
+void mainFriendBadge(Check& check, const Part& part) {
+    int count = static_cast<int>(check.world.all<server::FriendRequest>({"to", check.me.id}).size());
+    if (const auto* book = check.world.find<server::FriendBook>(check.me.id)) {
+        count += static_cast<int>(std::count_if(book->friends.begin(), book->friends.end(),
+                                                [&](const auto& link) { return link.champEndDate > check.world.now; }));
+    }
+    const auto label = std::find(part.texts.begin(), part.texts.end(), "친구");
+    if (label == part.texts.end()) return check.note(part, "no friends' button");
+    const std::string next = label + 1 == part.texts.end() ? "" : *(label + 1);
+    const bool shown = !next.empty() && next.find_first_not_of("0123456789") == std::string::npos;
+    if (count > 0) return check.expect(part, {"친구", std::to_string(count)});
+    if (shown) check.note(part, fmt::format("the friends' badge reads {}, the server holds none", next));
 }
 
 const server::Season& seasonOf(Check& check) {
@@ -383,7 +449,10 @@ void boxScore(Check& check, const Part& part) {
 
 // By the name of the definition that the part is built from.
 const Readings kReadings{
+    {"mainLayer", settleForMain},
     {"mainLayer", mainSummaries},
+    {"mainLayer", mainTournamentTile},
+    {"mainLayer", mainFriendBadge},
     {"leagueStandingSlot", leagueStanding},
     {"postSeasonGameSlot_finished", postSeasonGame},
     {"leagueSchedule", leagueSchedule},
@@ -446,16 +515,22 @@ void expectShowsAgree(Session& session, Args&) {
     for (const Screen::Text& text : screen.texts()) whole.texts.push_back(text.text);
     std::vector<std::string> found;
     int compared = 0;
-    session.transact([&](World& world) {
-        Check check(world, server::teamOf(world, team->teamId), whole, parts);
-        for (const auto& [name, reading] : Readings::all()) {
-            for (const Part& part : parts[name]) {
-                reading(check, part);
-                ++compared;
+    // Some readings settle what is due, as the screen's request did; nothing of it is kept.
+    struct Undo {};
+    try {
+        session.transact([&](World& world) {
+            Check check(world, server::teamOf(world, team->teamId), whole, parts);
+            for (const auto& [name, reading] : Readings::all()) {
+                for (const Part& part : parts[name]) {
+                    reading(check, part);
+                    ++compared;
+                }
             }
-        }
-        found = check.found();
-    });
+            found = check.found();
+            throw Undo{};
+        });
+    } catch (const Undo&) {
+    }
     if (compared == 0) throw Failure("nothing on screen is known to this check");
     if (!found.empty()) throw Failure(fmt::format("{}", fmt::join(found, "; ")));
 }
