@@ -56,6 +56,11 @@ void StatusBar::refreshShared() {
     if (StatusBar* bar = sharedStatusBar()) bar->refresh();
 }
 
+void StatusBar::storeRoster(std::shared_ptr<TeamRoster> roster) {
+    GameContext::getInstance()->setRoster(std::move(roster));
+    refreshShared();
+}
+
 void StatusBar::refresh() {
     const GameContext* game = GameContext::getInstance();
     const int overall = game->getRoster()->getOverall();

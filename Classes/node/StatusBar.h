@@ -13,6 +13,7 @@ namespace dugout {
 class HttpRequest;
 class JSONNode;
 class NodeContext;
+class TeamRoster;
 
 // The strip at the top of a scene: the team, its energy and tickets, AP and cash. It follows the current team by
 // itself; a new name, badge or roster needs `refresh`. It is also what leads back to the main screen.
@@ -27,6 +28,8 @@ public:
     static StatusBar* sharedStatusBar();
     // Refreshes the running scene's, if it has one.
     static void refreshShared();
+    // Makes the roster the current one and shows its strength.
+    static void storeRoster(std::shared_ptr<TeamRoster> roster);
 
     void refresh();
     void slideUp();

@@ -125,9 +125,7 @@ void CommonRecvRewardPopup::finish() {
 void CommonRecvRewardPopup::commit(std::shared_ptr<Team> team, std::shared_ptr<TeamRoster> roster) {
     GameContext* game = GameContext::getInstance();
     if (team) game->updateTeam(std::move(team));
-    if (!roster) return;
-    game->setRoster(std::move(roster));
-    StatusBar::refreshShared();
+    if (roster) StatusBar::storeRoster(std::move(roster));
 }
 
 }  // namespace dugout

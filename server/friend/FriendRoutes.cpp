@@ -394,7 +394,8 @@ Json play(World& world, Team& me, const Request& request) {
     applyGame(world, game, me, {.reward = {.ap = ap}, .wear = false});
     score(world, *link, game, me.id);
     if (FriendLink* theirLink = world.of<FriendBook>(rival.id).find(me.id)) score(world, *theirLink, game, rival.id);
-    return {{"team", teamJson(world, me)}, {"gameTip", gameTip(world)}, {"gameResult", gameResultJson(game, me.id)}};
+    return {
+        {"team", teamJson(world, me)}, {"gameTip", gameTip(world)}, {"gameResult", gameResultJson(world, game, me.id)}};
 }
 
 // After what the computer-run teams have done meanwhile, as the friend screens would show it. A team that has never

@@ -264,7 +264,7 @@ Json playFriendLeagueGame(World& world, FriendLeagueRoom& room, int fixtureNo, T
     applyGame(world, game, me,
               {.reward = {.ap = game.isWonBy(me.id) ? tuning.winAp : tuning.loseAp}, .rotation = true});
     if (!rival.computer) applyGame(world, game, rival, {.experience = false, .wear = false, .deeds = false});
-    return watched ? gameResultJson(game, me.id) : Json();
+    return watched ? gameResultJson(world, game, me.id) : Json();
 }
 
 }  // namespace server

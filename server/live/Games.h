@@ -13,7 +13,7 @@
 //     const Squad mine(world, me), theirs(world, rival);
 //     Game game = playGame(world, {mine}, {theirs}, {.type = GameType::Friend});
 //     applyGame(world, game, me, {.reward = {.ap = game.isWonBy(me.id) ? 300 : 100}});
-//     reply.set("gameResult", gameResultJson(game, me.id));  // or storeGame, to send it later
+//     reply.set("gameResult", gameResultJson(world, game, me.id));  // or storeGame, to send it later
 namespace server {
 
 enum class GameType { League, Ladder, Pvp, Competition, Friend, Tournament, FriendLeague, Clan };
@@ -110,8 +110,9 @@ struct GamePlayed {
 };
 
 /// The "gameResult" for the team `viewerId`. One that did not play is a spectator: it gets no rewards or experience,
-/// and watches from the side of the team `sideId`, or else from the home side.
-Json gameResultJson(const Game& game, int viewerId, int sideId = 0);
+/// and watches from the side of the team `sideId`, or else from the home side. A person's team gets its "roster" as
+/// it stands, after whatever the game has done to it.
+Json gameResultJson(World& world, const Game& game, int viewerId, int sideId = 0);
 
 /// Where games are kept, such as {"league", team.id}. It holds the latest `capacity`, so the save does not grow.
 struct Shelf {

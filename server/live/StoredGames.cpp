@@ -1,5 +1,6 @@
 #include "server/base/World.h"
 #include "server/live/Games.h"
+#include "server/rules/Wire.h"
 
 namespace server {
 namespace {
@@ -29,7 +30,9 @@ const Json& sheetOf(const Game& game) {
     return game.sheet;
 }
 
-Json viewOf(Json sheet, const std::map<int, Json>& takings, int viewerId, int sideId) {
+// The viewer's own roster comes with it as it stands now: what the game left of the players' condition, so that the
+// team's strength on the client's screens is the server's.
+Json viewOf(World& world, Json sheet, const std::map<int, Json>& takings, int viewerId, int sideId) {
     const int homeId = sheet["homeTeam"]["teamId"].asInt(), awayId = sheet["awayTeam"]["teamId"].asInt();
     const bool played = viewerId == homeId || viewerId == awayId;
     const bool fromAway = (played ? viewerId : sideId) == awayId;
@@ -37,13 +40,15 @@ Json viewOf(Json sheet, const std::map<int, Json>& takings, int viewerId, int si
     sheet.set("winStatus", margin > 0 ? "WIN" : margin < 0 ? "LOSE" : "DRAW");
     sheet.set("viewTeamId", fromAway ? awayId : homeId);
     if (takings.contains(viewerId)) sheet.merge(takings.at(viewerId));
+    if (const Team* viewer = world.find<Team>(viewerId); viewer && !viewer->computer)
+        sheet.set("roster", rosterJson(world, *viewer));
     return sheet;
 }
 
 }  // namespace
 
-Json gameResultJson(const Game& game, int viewerId, int sideId) {
-    return viewOf(sheetOf(game), game.takings, viewerId, sideId);
+Json gameResultJson(World& world, const Game& game, int viewerId, int sideId) {
+    return viewOf(world, sheetOf(game), game.takings, viewerId, sideId);
 }
 
 int storeGame(World& world, const Game& game, const Shelf& shelf) {
@@ -57,12 +62,12 @@ void clearShelf(World& world, const Shelf& shelf) {
 
 Json storedResultJson(World& world, int gameId, int viewerId, int sideId) {
     const StoredGame* game = world.find<StoredGame>(gameId);
-    return game ? viewOf(game->sheet, game->takings, viewerId, sideId) : Json();
+    return game ? viewOf(world, game->sheet, game->takings, viewerId, sideId) : Json();
 }
 
 Json rerunResultJson(World& world, int gameId, int viewerId, int sideId) {
     const StoredGame* game = world.find<StoredGame>(gameId);
-    return game ? viewOf(game->sheet, {}, viewerId, sideId) : Json();
+    return game ? viewOf(world, game->sheet, {}, viewerId, sideId) : Json();
 }
 
 }  // namespace server

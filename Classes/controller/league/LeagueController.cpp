@@ -26,11 +26,6 @@ const PlaceRegister<LeaguePlace> kPlace([](const LeaguePlace& place) {
         .send();
 });
 
-void storeRoster(std::shared_ptr<TeamRoster> roster) {
-    GameContext::getInstance()->setRoster(std::move(roster));
-    StatusBar::refreshShared();
-}
-
 void putTeamList(NodeContext& ctx, const JSONNode& reply) {
     ctx.putSmartPtr("teamList", std::make_shared<LeagueTeamList>(reply["teams"]));
 }
@@ -38,7 +33,7 @@ void putTeamList(NodeContext& ctx, const JSONNode& reply) {
 void showStart(NodeContext& ctx, const JSONNode& reply) {
     ctx.putSmartPtr("info", std::make_shared<LeagueCreateInfo>(reply));
     putTeamList(ctx, reply);
-    storeRoster(std::make_shared<TeamRoster>(reply["roster"]));
+    StatusBar::storeRoster(std::make_shared<TeamRoster>(reply["roster"]));
     ScreenController::showViewAsync("leagueStart", ctx);
 }
 
@@ -61,7 +56,7 @@ void showResult(NodeContext& ctx, const JSONNode& reply) {
     putTeamList(ctx, reply);
     const auto roster = std::make_shared<TeamRoster>(reply["roster"]);
     GameContext::getInstance()->updateTeam(std::make_shared<Team>(reply["team"]));
-    storeRoster(roster);
+    StatusBar::storeRoster(roster);
     ScreenController::showViewAsync("leagueResult", ctx);
 }
 
@@ -71,7 +66,7 @@ void showGame(const JSONNode& reply) {
 }
 
 void showFeeds(const JSONNode& reply) {
-    storeRoster(std::make_shared<TeamRoster>(reply["roster"]));
+    StatusBar::storeRoster(std::make_shared<TeamRoster>(reply["roster"]));
     AppContext::sharedContext()->setLocation("LEAGUE");
     ClubHouseController::changeView(reply["feeds"]);
 }

@@ -3,6 +3,7 @@
 #include "api/ApiCallback.h"
 #include "controller/live/GameReturn.h"
 #include "controller/live/GameSummary.h"
+#include "core/GameContext.h"
 #include "engine/scene/Director.h"
 #include "kiv/controller/KivController.h"
 #include "kiv/layer/ScrollLayer.h"
@@ -11,9 +12,11 @@
 #include "kiv/util/AssertionBox.h"
 #include "model/Player.h"
 #include "model/Team.h"
+#include "model/TeamRoster.h"
 #include "model/live/GameResult.h"
 #include "model/live/ScoreBoard.h"
 #include "node/PageControl.h"
+#include "node/StatusBar.h"
 #include "popup/live/PlayerExpListPopup.h"
 #include "scene/LiveScene.h"
 #include "scene/MainScene.h"
@@ -89,6 +92,10 @@ public:
         ctx->putInt("otherGameResultTag", kOtherGameTag);
         ctx->putHandler("okBtnHandler", {this, &GameResultController::onOkBtnClick});
         listenTo({MsgId::kBackKey, MsgId::kAsyncBuildFinished, MsgId::kRetry});
+        // The game is over: the team's strength is now what the game has left of it.
+        if (const auto& roster = gameResult_->roster;
+            roster && roster->teamId == GameContext::getInstance()->getTeamId())
+            StatusBar::storeRoster(roster);
         return true;
     }
 

@@ -341,10 +341,7 @@ void PostingController::processProceed(const JSONNode& data) {
     auto playerGet = status == "SUCCESS" ? std::make_shared<PlayerGet>(result["playerGet"]) : nullptr;
     GameContext* game = GameContext::getInstance();
     game->setTeam(std::move(team));
-    if (roster) {
-        game->setRoster(std::move(roster));
-        StatusBar::refreshShared();
-    }
+    if (roster) StatusBar::storeRoster(std::move(roster));
     if (playerGet) {
         if (playerGet->type == PlayerGet::Type::NEW) {
             reload();

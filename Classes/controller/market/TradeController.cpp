@@ -507,8 +507,7 @@ void TradeController::playerLockChanged(int playerId, bool locked) {
 
 void TradeController::onTradeResultClose() {
     Popup::hideAll();
-    GameContext::getInstance()->setRoster(roster_);
-    StatusBar::refreshShared();
+    StatusBar::storeRoster(roster_);
     if (auto* list = findNode<ClippingScrollNode>(kScrollNodeTag); list && list->getScrollChild()) {
         option_->listPosition = list->getScrollChild()->getPosition();
     }

@@ -33,9 +33,7 @@ bool isMainRoster(const TeamRoster& roster) {
 }
 
 void adoptRoster(const std::shared_ptr<TeamRoster>& roster) {
-    if (!isMainRoster(*roster)) return;
-    GameContext::getInstance()->setRoster(roster);
-    StatusBar::refreshShared();
+    if (isMainRoster(*roster)) StatusBar::storeRoster(roster);
 }
 
 NodeContext rosterContext(const std::shared_ptr<TeamRoster>& roster, PlayerCategory category) {

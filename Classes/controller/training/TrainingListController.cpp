@@ -291,8 +291,7 @@ void TrainingListController::processReset(const JSONNode& data) {
     auto info = std::make_shared<InstructInfo>(data["info"]);
     GameContext::getInstance()->updateTeam(std::move(team), false);
     info_ = std::move(info);
-    GameContext::getInstance()->setRoster(info_->roster);
-    StatusBar::refreshShared();
+    StatusBar::storeRoster(info_->roster);
     selected_ = selected_ && info_->roster ? info_->roster->getPlayer(selected_->playerId) : nullptr;
     selectedStat_.clear();
     fillPlayers();

@@ -6,6 +6,7 @@
 #include "model/Player.h"
 #include "model/Reward.h"
 #include "model/Team.h"
+#include "model/TeamRoster.h"
 #include "model/live/CompleteAchv.h"
 
 namespace dugout {
@@ -174,7 +175,8 @@ GameResult::GameResult(const JSONNode& node)
       homeTactic(node.getShared<GameResultTactic>("homeTactic")),
       awayTactic(node.getShared<GameResultTactic>("awayTactic")),
       playerExps(readOptionalList<PlayerExp>(node, "playerExps")),
-      viewTeamId(node.getInt("viewTeamId")) {}
+      viewTeamId(node.getInt("viewTeamId")),
+      roster(node.getShared<TeamRoster>("roster")) {}
 
 bool GameResult::isHomeTeam(int teamId) const {
     return homeTeam->teamId == teamId;

@@ -13,6 +13,7 @@ struct CompleteAchv;
 struct Reward;
 struct SimplePlayer;
 struct SimpleTeam;
+class TeamRoster;
 
 // A player's season before this game.
 struct PlayerSeasonRecord {
@@ -158,6 +159,8 @@ struct GameResult {
     std::shared_ptr<GameResultTactic> awayTactic;
     std::vector<std::shared_ptr<PlayerExp>> playerExps;
     int viewTeamId;  // Whose side the game is watched from; 0 for the user's own.
+    // The user's roster as the server holds it after the game; null when the reply has none.
+    std::shared_ptr<TeamRoster> roster;
 };
 
 }  // namespace dugout

@@ -68,8 +68,7 @@ void putCompareSide(NodeContext& ctx, const std::string& side, const TeamCompare
 
 void storeRoster(const JSONNode& reply) {
     if (const auto roster = reply.getShared<TeamRoster>("roster")) {
-        GameContext::getInstance()->setRoster(roster);
-        StatusBar::refreshShared();
+        StatusBar::storeRoster(roster);
     }
 }
 

@@ -73,8 +73,7 @@ void TrainingResultPopup::processInstructInfo(const JSONNode& data) {
     const std::shared_ptr<TrainingOption> option = option_;
     const bool continueTraining = continueTraining_ && result->slotNo > 0;
     hide();
-    GameContext::getInstance()->setRoster(info->roster);
-    StatusBar::refreshShared();
+    StatusBar::storeRoster(info->roster);
     if (continueTraining) {
         openPlace(TrainingListPlace{info, option, result->slotNo, result->newPlayer->playerId});
     } else {

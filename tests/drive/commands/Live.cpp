@@ -77,7 +77,7 @@ void watch(Session& session, Args& args) {
             game.setPoints(game.opponentOf(me.id), 790, 12);
         }
 
-        server::Json result = server::gameResultJson(game, me.id);
+        server::Json result = server::gameResultJson(world, game, me.id);
         if (words.contains("prizes")) {
             result.set("completeAchvs", server::Json::parse(R"([{"title": "첫 승리", "lv": 1, "maxLv": 1, "ap": 0,
                 "descr": "경기에서 이겼습니다", "recvBadge": false, "badgeCode": ""}])"));

@@ -1,6 +1,8 @@
 // Whether what the client keeps of its team is what the server holds.
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -10,12 +12,14 @@
 #include "kiv/scene/KivScene.h"
 #include "model/Team.h"
 #include "model/TeamRoster.h"
+#include "node/StatusBar.h"
 #include "server/base/World.h"
 #include "server/pvp/Arenas.h"
 #include "server/rules/Lineups.h"
 #include "server/rules/Squad.h"
 #include "server/rules/Wallet.h"
 #include "tests/drive/Command.h"
+#include "tests/drive/Screen.h"
 #include "tests/drive/Session.h"
 
 namespace dugout::drive {
@@ -118,6 +122,28 @@ void comparePlayer(Differences& differences, const TeamPlayer& mine, const serve
     }
 }
 
+// The strength that the status bar shows, as "전력 1130 D"; none while the bar is away.
+std::optional<int> headerStrength() {
+    const StatusBar* bar = StatusBar::sharedStatusBar();
+    if (!bar || !bar->isVisible()) return std::nullopt;
+    constexpr std::string_view kLabel = "전력 ";
+    const Screen screen;
+    for (const Screen::Text& text : screen.texts()) {
+        const Node* node = text.node;
+        while (node && node != bar) node = node->getParent();
+        if (node && text.text.starts_with(kLabel)) return std::atoi(text.text.c_str() + kLabel.size());
+    }
+    return std::nullopt;
+}
+
+// The header's strength is the first team's as it would play today, by the server's figures.
+void compareHeader(Differences& differences, const std::optional<int>& shown, const server::Squad& squad) {
+    if (!shown) return;
+    int held = 0;
+    for (const server::RatedPlayer* player : squad.firstTeam()) held += player->overall;
+    differences.compare("the strength in the header", *shown, held);
+}
+
 // records agree: the team, its line-up and every player's lock and ratings, as the client shows them, are the server's;
 // so are the line-ups of the challenge and the competition.
 void expectRecordsAgree(Session& session, Args&) {
@@ -127,6 +153,7 @@ void expectRecordsAgree(Session& session, Args&) {
     const auto roster = game->getRoster();
     if (!team || !roster) throw Failure("nobody is logged in");
     Differences differences;
+    const std::optional<int> shown = headerStrength();
     session.transact([&](server::World& world) {
         server::Team& held = server::teamOf(world, team->teamId);
         compareTeam(differences, *team, world, held);
@@ -136,6 +163,7 @@ void expectRecordsAgree(Session& session, Args&) {
         compareEventLineup<server::Pvp>(differences, world, held, "the challenge's ", event.get());
         compareEventLineup<server::Competition>(differences, world, held, "the competition's ", event.get());
         differences.compare("the team's overall", roster->getPureOverall(), squad.overall());
+        compareHeader(differences, shown, squad);
         differences.compare("the number of players", roster->getPlayers().size(), squad.players().size());
         for (const server::RatedPlayer& rated : squad.players()) {
             if (const auto player = roster->getPlayer(rated.card.id)) {

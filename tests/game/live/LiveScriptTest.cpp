@@ -180,7 +180,7 @@ protected:
             for (int seed = 0; seed < count && !HasFailure(); ++seed) {
                 SCOPED_TRACE(seed);
                 const server::Game game = playGame(world, {home, seed % 5, tactic}, {away}, {.seed = seed});
-                GameResult result(JSONNode::parse(gameResultJson(game, game.homeId).dump()).value());
+                GameResult result(JSONNode::parse(gameResultJson(world, game, game.homeId).dump()).value());
                 check(game, result);
             }
         });

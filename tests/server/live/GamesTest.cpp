@@ -1,6 +1,7 @@
 #include "server/live/Games.h"
 #include "server/rules/Events.h"
 #include "server/rules/TeamMaker.h"
+#include "server/rules/Wire.h"
 #include "tests/support/server/ServerTest.h"
 
 namespace server {
@@ -24,7 +25,10 @@ TEST_F(GamesTest, AStoredGameIsSentFromTheViewersSideUntilItsShelfIsFull) {
         EXPECT_THROW(applyGame(world, game, mine), std::logic_error);
         game.setPoints(mine.id, 800, -12);
         gameId = storeGame(world, game, {"test", mine.id, 2});
-        sent = gameResultJson(game, mine.id);
+        sent = gameResultJson(world, game, mine.id);
+        // The viewer's roster as the game left it.
+        EXPECT_EQ(sent["roster"].dump(), rosterJson(world, mine).dump());
+        EXPECT_FALSE(gameResultJson(world, game, rival.id).find("roster"));
     });
     EXPECT_EQ(sent["winStatus"], Json("LOSE"));
     EXPECT_EQ(sent["awayPointDelta"], Json(-12));
@@ -42,6 +46,8 @@ TEST_F(GamesTest, AStoredGameIsSentFromTheViewersSideUntilItsShelfIsFull) {
              {watched, storedResultJson(world, gameId, kStranger, mine.id), rerunResultJson(world, gameId, mine.id)}) {
             EXPECT_FALSE(result.find("rewardForAway") || result.find("playerExps"));
         }
+        EXPECT_FALSE(watched.find("roster"));
+        EXPECT_TRUE(rerunResultJson(world, gameId, mine.id).find("roster"));
 
         const Game game = playGame(world, {Squad(world, mine)}, {Squad(world, teamOf(world, rivalId))}, {});
         storeGame(world, game, {"test", rivalId, 1});
