@@ -95,6 +95,28 @@ protected:
         for (Node* child : node->getChildren()) setSwitch(child, handler, on);
     }
 
+    // In seconds: applications open `apply` before the first of four rounds.
+    struct Timetable {
+        int apply, firstApply, secondApply, round, playing;
+    };
+    void scheduleTournament(const Timetable& times) {
+        info->tm = std::make_shared<Tournament>(Reply()
+                                                    .set("year no startHour firstApplyTime", 1)
+                                                    .set("baseDate", kNow)
+                                                    .set("totalStartDate", kNow - int64_t{times.apply} * 1000)
+                                                    .set("totalEndDate", kNow + 1'000'000)
+                                                    .set("firstApplyPeriod", times.firstApply)
+                                                    .set("secondApplyTime", times.secondApply)
+                                                    .set("roundPeriod", times.round)
+                                                    .set("playingPeriod", times.playing)
+                                                    .set("maxRoundNo", 4)
+                                                    .text("typeName tmTypeCode", "x")
+                                                    .text("dateStr", "3월 1일 18시")
+                                                    .set("today", "true"));
+    }
+    // The time of day so many seconds from now.
+    static std::string clockAt(int second) { return KivUtils::getClockStr(kNow + int64_t{second} * 1000); }
+
     std::shared_ptr<MainInfo> info = std::make_shared<MainInfo>(
         Reply()
             .set("leagueInfo ladderInfo tm cafeUrl notice", "null")
@@ -123,17 +145,8 @@ TEST_F(MainScreenTest, CountsDownToTheNextScoutingReport) {
 
 TEST_F(MainScreenTest, NamesTheTournamentsPhaseAndWhenItEnds) {
     // Applications from 1,000 s before the first round; four rounds of 100 s, of which 60 are played.
-    info->tm = std::make_shared<Tournament>(Reply()
-                                                .set("year no startHour firstApplyTime", 1)
-                                                .set("baseDate", kNow)
-                                                .set("totalStartDate", kNow - 1'000'000)
-                                                .set("totalEndDate", kNow + 1'000'000)
-                                                .set("firstApplyPeriod secondApplyTime roundPeriod", 100)
-                                                .set("playingPeriod", 60)
-                                                .set("maxRoundNo", 4)
-                                                .text("typeName dateStr tmTypeCode", "x")
-                                                .set("today", "true"));
-    const auto at = [](int second) { return KivUtils::getClockStr(kNow + int64_t{second} * 1000); };
+    scheduleTournament({.apply = 1000, .firstApply = 100, .secondApply = 100, .round = 100, .playing = 60});
+    const auto at = clockAt;
     for (const auto& [second, status, round, time] : {
              std::tuple{-1001, "FIRST_APPLY_WAIT", "", at(-1000)},
              {-950, "FIRST_APPLY", "", at(-900)},
@@ -158,19 +171,9 @@ TEST_F(MainScreenTest, NamesTheTournamentsPhaseAndWhenItEnds) {
 }
 
 TEST_F(MainScreenTest, TheTournamentTileSaysWhatTheTimetableDoes) {
-    info->tm = std::make_shared<Tournament>(Reply()
-                                                .set("year no startHour firstApplyTime", 1)
-                                                .set("baseDate", kNow)
-                                                .set("totalStartDate", kNow - 600'000)
-                                                .set("totalEndDate", kNow + 1'000'000)
-                                                .set("firstApplyPeriod", 240)
-                                                .set("secondApplyTime roundPeriod", 300)
-                                                .set("playingPeriod", 180)
-                                                .set("maxRoundNo", 4)
-                                                .text("typeName tmTypeCode", "x")
-                                                .text("dateStr", "3월 1일 18시")
-                                                .set("today", "false"));
-    const auto at = [](int second) { return KivUtils::getClockStr(kNow + int64_t{second} * 1000); };
+    scheduleTournament({.apply = 600, .firstApply = 240, .secondApply = 300, .round = 300, .playing = 180});
+    info->tm->today = false;
+    const auto at = clockAt;
     for (const auto& [second, text] : {std::pair{-601, std::string("3월 1일 18시 개막")},
                                        {-500, at(-360) + "까지 1차 접수 중"},
                                        {-330, at(-300) + "부터 2차 접수"},
