@@ -241,6 +241,7 @@ bool StatusBar::mainJob() {
 void StatusBar::processMain(const JSONNode& data) {
     if (!mainRequest_) return;
     GameContext::getInstance()->setMainInfo(std::make_shared<MainInfo>(data));
+    if (const auto roster = data.getShared<TeamRoster>("roster")) storeRoster(roster);
     KivController::showView("mainLayer");
     endMainJob();
 }

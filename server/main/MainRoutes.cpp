@@ -57,9 +57,13 @@ void addNotice(World& world, const MainSummary& summary) {
     summary.info.merge({{"notice", tuning.notice}, {"cafeUrl", tuning.cafeUrl}});
 }
 
+// With the roster as the visit leaves it: what the server has played meanwhile, such as a tournament's rounds, may
+// have tired the players.
 Json mainSummary(World& world, Team& me, const Request&) {
     me.lastSeenAt = world.now;
-    return mainInfoJson(world, me);
+    Json info = mainInfoJson(world, me);
+    info.set("roster", rosterJson(world, me));
+    return info;
 }
 
 Json attend(World& world, Team& me, const Request&) {

@@ -42,7 +42,14 @@ TEST_F(LoginTest, AGuestFindsTheSameTeamAfterARestartAndNoSecretIsStored) {
     const Json after = logIn(me).data;
     EXPECT_EQ(after["team"], before["team"]);
     EXPECT_EQ(after["roster"], before["roster"]);
-    EXPECT_EQ(get("/main"), after["mainInfo"]);
+    // The main screen's summary is the login's, with the roster beside it.
+    const Json main = get("/main");
+    EXPECT_EQ(main["roster"], after["roster"]);
+    Json summary = Json::object();
+    for (const auto& [key, value] : main.members()) {
+        if (key != "roster") summary.append(key, value);
+    }
+    EXPECT_EQ(summary, after["mainInfo"]);
 }
 
 TEST_F(LoginTest, KnowingAUidIsNotEnough) {
