@@ -73,6 +73,16 @@ int Tournament::getRoundNo(int64_t now) const {
     return static_cast<int>(std::min<int64_t>((now - baseDate) / toMs(roundPeriod) + 1, maxRoundNo));
 }
 
+std::string Tournament::getRoundName(int64_t now) const {
+    const Status status = getStatus(now);
+    if (status != Status::PLAYING && status != Status::ROUND_END) return {};
+    const int round = getRoundNo(now);
+    if (round >= maxRoundNo) return "final";
+    if (status == Status::PLAYING) return std::to_string(getMaxSlotNo(round));
+    if (round + 1 == maxRoundNo) return "semiFinal";
+    return std::to_string(getMaxSlotNo(round + 1));
+}
+
 int Tournament::getMaxSlotNo(int round) const {
     return 1 << std::clamp(maxRoundNo - round + 1, 0, kMaxIntExponent);
 }

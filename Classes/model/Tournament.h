@@ -29,6 +29,11 @@ struct Tournament {
     static const char* getStatusName(Status status);
     // -1 before the first round.
     int getRoundNo(int64_t now) const;
+    // The round that the phase at `now` speaks of, as both the bracket's banner and the main screen's tile name it:
+    // while a round is played, that round ("16", "8", ... or "final"); in the pause after it, the round whose teams it
+    // has decided ("8", ..., "semiFinal" once the final's teams are known, "final" once the final is over). Empty
+    // outside the rounds.
+    std::string getRoundName(int64_t now) const;
     int getMaxTeamCnt() const { return getMaxSlotNo(1); }
     // How many teams a round starts with.
     int getMaxSlotNo(int round) const;

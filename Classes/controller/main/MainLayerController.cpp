@@ -43,6 +43,8 @@ constexpr int kSrRemainTimeLabelTag = 20003;
 constexpr int kModelContainerTag = 20005;
 // The team's card takes the batter's place when he is put away.
 constexpr int kTeamCardTag = 20006;
+// The line of the tournament's tile, filled again whenever a phase of its timetable ends.
+constexpr int kTournamentNewsTag = 20007;
 
 // Minutes and seconds within the hour.
 std::string countdownText(int64_t remainingMs) {
@@ -73,7 +75,8 @@ void putLadder(NodeContext& ctx, const MainLadderInfo& ladder) {
 }
 
 // What the timetable does now: taking entries until a time, the time the next entries open, the round being played,
-// or the results. Only a tournament still waiting for its entries tells its day.
+// the round that the pause after a round has decided, or the results, named as the bracket's banner names them. Only
+// a tournament still waiting for its entries tells its day.
 void putTournament(NodeContext& ctx, const Tournament& tournament, int64_t now) {
     using enum Tournament::Status;
     ctx.putInt("existTournament", 1);
@@ -92,6 +95,8 @@ void putTournament(NodeContext& ctx, const Tournament& tournament, int64_t now) 
         ctx.putStr("tmRound",
                    round == tournament.maxRoundNo ? "final" : std::to_string(tournament.getMaxSlotNo(round)));
     }
+    // The pause after a round is named by what the round decided, not as the round being played.
+    if (status == ROUND_END) ctx.putStr("tmDecided", tournament.getRoundName(now));
 }
 
 void putSummary(NodeContext& ctx, const MainInfo& info) {
@@ -147,6 +152,7 @@ bool MainLayerController::init(NodeContext* ctx) {
     ctx->putStr("clientVer", game->getClientVer());
     ctx->putInt("modelContainerTag", kModelContainerTag);
     ctx->putInt("teamCardTag", kTeamCardTag);
+    ctx->putInt("tmNewsTag", kTournamentNewsTag);
     if (const auto team = game->getTeam()) {
         ctx->putStr("teamName", team->teamName);
         ctx->putStr("badgeCode", team->badgeCode);
@@ -156,6 +162,7 @@ bool MainLayerController::init(NodeContext* ctx) {
     if (const auto info = game->getMainInfo()) {
         putSummary(*ctx, *info);
         if (info->nextSrRefreshTime > game->getTime()) putScoutingCountdown(*ctx, info->nextSrRefreshTime);
+        if (info->tm) followTournament(info->tm);
     }
     bindButtons();
     listenTo({MsgId::kBackKey, MsgId::kSettingChanged});
@@ -224,6 +231,22 @@ void MainLayerController::showScoutingTime(int64_t remainingMs) {
     if (remainingMs > 0) return setText(kSrRemainTimeLabelTag, countdownText(remainingMs));
     scoutingCountdown_->stop();
     fillContainer(findNode(kSrRemainTimeContainerTag), "main_srRefreshTime");
+}
+
+void MainLayerController::followTournament(const std::shared_ptr<Tournament>& tournament) {
+    tournament_ = tournament;
+    const int64_t end = tournament->getPhaseEnd(GameContext::getInstance()->getTime());
+    if (end > 0) tournamentCountdown_ = Countdown::attach(this, end, {this, &MainLayerController::showTournamentPhase});
+}
+
+void MainLayerController::showTournamentPhase(int64_t remainingMs) {
+    if (remainingMs > 0 || !tournament_) return;
+    NodeContext ctx;
+    putTournament(ctx, *tournament_, GameContext::getInstance()->getTime());
+    fillContainer(findNode(kTournamentNewsTag), "main_tournamentNews", &ctx);
+    const int64_t end = tournament_->getPhaseEnd(GameContext::getInstance()->getTime());
+    if (end > 0) return tournamentCountdown_->setEnd(end);
+    tournamentCountdown_->stop();
 }
 
 // A login is greeted by the notice window, the reward for returning, the attendance reward and the tour, each of which

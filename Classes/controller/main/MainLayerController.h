@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "controller/ScreenController.h"
 
@@ -8,6 +9,7 @@ namespace dugout {
 
 class ApiRequest;
 class Countdown;
+struct Tournament;
 
 // The main screen: a summary of the team's competitions, the way into every mode, and what greets a login.
 class MainLayerController : public ScreenController {
@@ -31,6 +33,9 @@ private:
     void bindRequest(const std::string& btnId, Request request, Entry entry);
     void putScoutingCountdown(NodeContext& ctx, int64_t refreshTime);
     void showScoutingTime(int64_t remainingMs);
+    // The tournament's tile follows its timetable for as long as the screen stays.
+    void followTournament(const std::shared_ptr<Tournament>& tournament);
+    void showTournamentPhase(int64_t remainingMs);
 
     // The batter on the left, or else the team's card.
     void showModel(bool shown);
@@ -44,6 +49,8 @@ private:
     void processAttendance(const JSONNode& data);
 
     Weak<Countdown> scoutingCountdown_;
+    std::shared_ptr<Tournament> tournament_;
+    Weak<Countdown> tournamentCountdown_;
     bool castorelShown_ = false;
 };
 

@@ -38,7 +38,7 @@ private:
     void resetStatus() {
         const int64_t now = GameContext::getInstance()->getTime();
         status_ = tm_->getStatus(now);
-        roundNo_ = tm_->getRoundNo(now);
+        roundName_ = tm_->getRoundName(now);
         endTime_ = tm_->getPhaseEnd(now);
     }
 
@@ -61,25 +61,19 @@ private:
 
     void processTournament(const JSONNode& reply) { TournamentController::changeView(reply); }
 
-    std::string roundName() const {
-        if (roundNo_ == tm_->maxRoundNo) return "final";
-        if (tm_->maxRoundNo == roundNo_ + 1) return "semiFinal";
-        return std::to_string(tm_->getMaxSlotNo(roundNo_ + 1));
-    }
-
     void refresh() {
         Node* container = getParent() ? NodeUtils::findNode<Node>(getParent(), kMentContainerTag) : nullptr;
         if (!container) return;
         NodeContext ctx;
         ctx.putStr("status", Tournament::getStatusName(status_));
         ctx.putStr("remainTime", KivUtils::getRemainTimeStr(endTime_ > 0 ? timeLeft() : 0, "%02d:%02d:%02d"));
-        if (status_ == Tournament::Status::ROUND_END) ctx.putStr("round", roundName());
+        if (status_ == Tournament::Status::ROUND_END) ctx.putStr("round", roundName_);
         fillContainer(container, "tournamentNotify_ment", &ctx);
     }
 
     std::shared_ptr<Tournament> tm_;
     Tournament::Status status_ = Tournament::Status::FIRST_APPLY_WAIT;
-    int roundNo_ = 0;
+    std::string roundName_;
     int64_t endTime_ = 0;
     Countdown* countdown_ = nullptr;
 };

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -25,7 +24,6 @@
 #include "server/league/Season.h"
 #include "server/live/Games.h"
 #include "server/pvp/Arenas.h"
-#include "server/tournament/Cup.h"
 #include "tests/drive/Command.h"
 #include "tests/drive/Screen.h"
 #include "tests/drive/Session.h"
@@ -104,46 +102,6 @@ void settleForMain(Check& check, const Part&) {
     if (check.world.find<server::LadderEntrant>(check.me.id) && check.world.find<server::LadderSeason>(0))
         server::settleLadder(check.world);
     if (check.world.find<server::FriendBook>(check.me.id)) server::settleFriends(check.world, check.me);
-}
-
-// "21:40" on this machine's clock.
-std::string clockText(server::Time time) {
-    const std::time_t seconds = static_cast<std::time_t>(time / server::kSecond);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return fmt::format("{:02}:{:02}", local.tm_hour, local.tm_min);
-}
-
-// The tournament's tile: what its timetable does at this moment.
-void mainTournamentTile(Check& check, const Part& part) {
-    const auto& tuning = check.world.tuning<server::CupTuning>();
-    const server::Cup& cup = server::currentCup(check.world);
-    const server::Time now = check.world.now, start = cup.totalStartDate(tuning);
-    const auto seconds = [](int count) { return server::Time{count} * server::kSecond; };
-    std::string news;
-    switch (cup.phase(tuning, now)) {
-        using enum server::CupPhase;
-        case FirstApplyWait: {
-            const server::Date opening(cup.baseDate);
-            news = opening.dayNumber == server::Date(now).dayNumber
-                       ? clockText(start) + "부터 참가 신청"
-                       : fmt::format("{}월 {}일 {}시 개막", opening.month, opening.day, opening.hour);
-            break;
-        }
-        case FirstApply: news = clockText(start + seconds(tuning.firstApplyPeriod)) + "까지 1차 접수 중"; break;
-        case SecondApplyWait: news = clockText(cup.baseDate - seconds(tuning.secondApplyTime)) + "부터 2차 접수"; break;
-        case SecondApply: news = clockText(cup.baseDate) + "까지 2차 접수 중"; break;
-        case Playing:
-        case RoundEnd: {
-            const int round = cup.roundNo(tuning, now);
-            news = round == tuning.maxRoundNo ? "결승 진행 중"
-                                              : fmt::format("{}강 진행 중", 1 << (tuning.maxRoundNo - round + 1));
-            break;
-        }
-        case Reward:
-        case Finished: news = "대회 종료 · 결과 확인"; break;
-    }
-    check.expect(part, {"토너먼트", news});
 }
 
 // The friends' badge counts the requests received and the friends who hold a title over the team.
@@ -451,7 +409,6 @@ void boxScore(Check& check, const Part& part) {
 const Readings kReadings{
     {"mainLayer", settleForMain},
     {"mainLayer", mainSummaries},
-    {"mainLayer", mainTournamentTile},
     {"mainLayer", mainFriendBadge},
     {"leagueStandingSlot", leagueStanding},
     {"postSeasonGameSlot_finished", postSeasonGame},

@@ -1,6 +1,8 @@
-// What the tournament's bracket and final show, against the server's running tournament.
+// What the tournament's bracket, final, banner and the main screen's tile show, against the server's running
+// tournament.
 
 #include <bit>
+#include <ctime>
 #include <functional>
 #include <map>
 
@@ -175,7 +177,90 @@ void finalScore(Check& check, const Part& part) {
     check.expect(part, {"결승전", fmt::format("{} : {}", digits(first->score), digits(second->score))});
 }
 
+// "21:40" on this machine's clock.
+std::string clockText(server::Time time) {
+    const std::time_t seconds = static_cast<std::time_t>(time / server::kSecond);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return fmt::format("{:02}:{:02}", local.tm_hour, local.tm_min);
+}
+
+// What the timetable does at this moment, as the main screen's tile and the bracket's banner say it, and when the
+// phase ends (0 once the rounds are over). In the pause after a round, the round named is the one whose teams the
+// bracket holds as decided.
+struct Phase {
+    std::string tile, banner;
+    server::Time end = 0;
+};
+
+Phase phaseOf(Check& check) {
+    const auto& tuning = check.world.tuning<server::CupTuning>();
+    const Cup& cup = server::currentCup(check.world);
+    const server::Time now = check.world.now, start = cup.totalStartDate(tuning);
+    const auto seconds = [](int count) { return server::Time{count} * server::kSecond; };
+    const auto teams = [&](int roundNo) { return 1 << (tuning.maxRoundNo - roundNo + 1); };
+    switch (cup.phase(tuning, now)) {
+        using enum server::CupPhase;
+        case FirstApplyWait: {
+            const server::Date opening(cup.baseDate);
+            return {opening.dayNumber == server::Date(now).dayNumber
+                        ? clockText(start) + "부터 참가 신청"
+                        : fmt::format("{}월 {}일 {}시 개막", opening.month, opening.day, opening.hour),
+                    "참가 신청 시작까지", start};
+        }
+        case FirstApply: {
+            const server::Time end = start + seconds(tuning.firstApplyPeriod);
+            return {clockText(end) + "까지 1차 접수 중", "1차 참가 신청 마감까지", end};
+        }
+        case SecondApplyWait: {
+            const server::Time end = cup.baseDate - seconds(tuning.secondApplyTime);
+            return {clockText(end) + "부터 2차 접수", "2차 참가 신청 시작까지", end};
+        }
+        case SecondApply: return {clockText(cup.baseDate) + "까지 2차 접수 중", "2차 참가 신청 마감까지", cup.baseDate};
+        case Playing: {
+            const int round = cup.roundNo(tuning, now);
+            return {round == tuning.maxRoundNo ? "결승 진행 중" : fmt::format("{}강 진행 중", teams(round)),
+                    "경기 진행 중 · 결과 발표까지", cup.roundStart(tuning, round) + seconds(tuning.playingPeriod)};
+        }
+        case RoundEnd: {
+            const int round = cup.roundNo(tuning, now);
+            if (cup.roundsPlayed != round)
+                throw Failure(fmt::format("the pause after round {} finds {} rounds played", round, cup.roundsPlayed));
+            const server::Time end = cup.roundStart(tuning, round + 1);
+            if (round == tuning.maxRoundNo) return {"결승전 종료", "결승전 종료 · 시상까지", end};
+            if (round + 1 == tuning.maxRoundNo) return {"결승 진출 팀 확정", "결승 진출 팀 확정 · 결승전까지", end};
+            const std::string decided = fmt::format("{}강 확정", teams(round + 1));
+            return {decided, decided + " · 다음 라운드까지", end};
+        }
+        case Reward:
+        case Finished: return {"대회 종료 · 결과 확인", "대회 종료 · 순위에 따라 보상을 받으세요", 0};
+    }
+    return {};
+}
+
+// The main screen's tile.
+void mainTile(Check& check, const Part& part) {
+    check.expect(part, {phaseOf(check).tile});
+}
+
+// The banner above the application, the bracket and the final: the phase, and the time left to its end to a second.
+void banner(Check& check, const Part& part) {
+    const Phase phase = phaseOf(check);
+    check.expect(part, {phase.banner});
+    if (phase.end == 0) return;
+    const server::Time left = std::max<server::Time>(phase.end - check.world.now, 0) / server::kSecond;
+    constexpr server::Time kDay = 86400;
+    if (left >= kDay) return check.expect(part, {fmt::format("{}일", left / kDay)});
+    for (const server::Time shown : {left - 1, left, left + 1}) {
+        const server::Time seconds = std::max<server::Time>(shown, 0);
+        if (part.shows(fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60))) return;
+    }
+    check.note(part, fmt::format("[{}] shows no {} seconds left", fmt::join(part.texts, " "), left));
+}
+
 const Readings kReadings{
+    {"main_tournamentNews", mainTile},
+    {"tournamentNotify_ment", banner},
     {"tournament_roundA", [](Check& check, const Part& part) { bracket(check, part, 0); }},
     {"tournament_roundB", [](Check& check, const Part& part) { bracket(check, part, 1); }},
     {"tournament_finalSlot", finalTeam},
