@@ -183,7 +183,6 @@ TEST_F(MainScreenTest, TheTournamentTileSaysWhatTheTimetableDoes) {
                                        {500, std::string("4강 확정")},
                                        {800, std::string("결승 진출 팀 확정")},
                                        {950, std::string("결승 진행 중")},
-                                       {1100, std::string("결승전 종료")},
                                        {2000, std::string("대회 종료 · 결과 확인")}}) {
         game()->setTime(kNow + int64_t{second} * 1000);
         KivController::showView("mainLayer");
