@@ -41,7 +41,7 @@ bool LadderKeyPlayerController::init(NodeContext* ctx) {
 void LadderKeyPlayerController::setContext(NodeContext* ctx, const std::string& teamName, const std::string& badgeCode,
                                            int timeoutSeconds) {
     shownSeconds_ = std::max(timeoutSeconds, 0);
-    deadline_ = GameContext::getInstance()->getTime() + shownSeconds_ * kMsPerSecond;
+    deadline_ = 0;
     ctx->putStr("teamName", teamName);
     ctx->putStr("badgeCode", badgeCode);
     ctx->putIntAsStr("countDown", shownSeconds_);
@@ -70,8 +70,11 @@ void LadderKeyPlayerController::onExit() {
     ScreenController::onExit();
 }
 
+// The time to choose runs from the first frame that shows the choice: whatever came before it, the face-off of the
+// starters or a slow build of this view, takes none of it.
 void LadderKeyPlayerController::update(float) {
     if (requestSent_) return;
+    if (deadline_ == 0) deadline_ = GameContext::getInstance()->getTime() + shownSeconds_ * kMsPerSecond;
     const int64_t remaining = std::max<int64_t>(deadline_ - GameContext::getInstance()->getTime(), 0);
     const int64_t seconds = remaining / kMsPerSecond;
     if (std::exchange(shownSeconds_, seconds) != seconds) {

@@ -28,7 +28,7 @@ protected:
     // The grid that takes the slots.
     static constexpr int kListTag = 20302;
 
-    // Also starts the countdown.
+    // Also sets the countdown going, from the first frame on screen.
     void setContext(NodeContext* ctx, const std::string& teamName, const std::string& badgeCode, int timeoutSeconds);
     // Numbers count from 1. The player must outlive the slot.
     Node* makeSlot(int number, Player& player, const Tactic& tactic);
@@ -50,6 +50,7 @@ private:
 
     std::shared_ptr<LadderMatchInfo> info_;
     Poller* poller_ = nullptr;
+    // 0 until the choice is first on screen.
     int64_t deadline_ = 0;
     int64_t shownSeconds_ = 0;
     bool requestSent_ = false;
