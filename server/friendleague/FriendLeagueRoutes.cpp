@@ -255,9 +255,7 @@ Json join(World& world, Team& me, const Request& request) {
     pay(world, me, {.ap = kind.joinAp});
     room.teamIds.push_back(me.id);
     room.paid[me.id] = kind.joinAp;
-    FriendLeagueMember& member = world.of<FriendLeagueMember>(me.id);
-    member.leagueId = room.id;
-    member.fixtureNo = -1;
+    enterFriendLeague(world, me.id, room);
     return stateJson(world, me, password).merge({{"team", teamJson(world, me)}});
 }
 

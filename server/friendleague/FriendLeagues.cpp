@@ -147,6 +147,10 @@ bool FriendLeagueRoom::isFinished() const {
            std::all_of(fixtures.begin(), fixtures.end(), [](const Fixture& game) { return game.isFinished(); });
 }
 
+void enterFriendLeague(World& world, int teamId, const FriendLeagueRoom& room) {
+    world.of<FriendLeagueMember>(teamId) = FriendLeagueMember{.id = teamId, .leagueId = room.id};
+}
+
 FriendLeagueRoom& openFriendLeague(World& world, Team& creator, const FriendLeagueKind& kind, const std::string& title,
                                    const std::string& password) {
     const FriendLeagueTuning& tuning = tuningOf(world);
@@ -162,7 +166,7 @@ FriendLeagueRoom& openFriendLeague(World& world, Team& creator, const FriendLeag
     });
     // The title that a person gives is his: a computer's league that nobody has joined yet takes another.
     if (!creator.computer) {
-        world.of<FriendLeagueMember>(creator.id) = FriendLeagueMember{.id = creator.id, .leagueId = room.id};
+        enterFriendLeague(world, creator.id, room);
         for (FriendLeagueRoom* other : world.all<FriendLeagueRoom>({"open", true})) {
             if (other != &room && other->title == title && teamOf(world, other->creatorId).computer &&
                 !hasPeople(world, *other)) {

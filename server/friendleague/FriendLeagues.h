@@ -103,6 +103,8 @@ struct FriendLeagueMember {
     FIELDS(id, leagueId, gameDay, todayGames, packDay, fixtureNo, offers, leave)
 };
 
+/// The team takes its place in the league, with its day count and packs starting afresh.
+void enterFriendLeague(World& world, int teamId, const FriendLeagueRoom& room);
 /// A new league that the team opens, after the checks and payment of the create route. A computer's league that
 /// nobody has joined gives up the title that a person takes.
 FriendLeagueRoom& openFriendLeague(World& world, Team& creator, const FriendLeagueKind& kind, const std::string& title,

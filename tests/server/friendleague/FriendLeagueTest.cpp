@@ -211,6 +211,39 @@ TEST_F(FriendLeagueTest, ARunningLeagueKeepsTheDailyLimitAndHandsOutTheDaysPackO
     EXPECT_TRUE(nextDay.find("reward"));
 }
 
+// A team's day count, and its pack with it, starts again with every league it enters: after a league whose games it
+// played on its first day and whose last pack was that day's, the next one it joins or opens hands out its first day's
+// pack and lets it play that day's games.
+TEST_F(FriendLeagueTest, TheNextLeagueAfterAFinishedOneHasItsFirstDaysPackAndGames) {
+    for (const bool joins : {true, false}) {
+        SCOPED_TRACE(joins ? "joined" : "opened");
+        me = registerGuest();
+        create("BASIC_FREE");
+        ASSERT_TRUE(startedState().find("reward"));
+        for (int i = 0; i < tuning().todayGameLimit; ++i) playOne();
+        // Away for the rest of the league, which the server plays out.
+        advance(kDay);
+        post("/friendLeagues/@current/finish");
+        ASSERT_EQ(get("/friendLeagues")["dataType"].asString(), "LIST");
+
+        if (joins) {
+            const Json offered = get("/friendLeagues")["leagues"];
+            ASSERT_FALSE(offered.items().empty());
+            post(path(offered[0]["friendLeagueId"].asInt(), "/join"), {{"pwd", ""}});
+        } else {
+            create("BASIC_FREE");
+        }
+        const Json first = startedState();
+        ASSERT_EQ(first["dataType"].asString(), "MAIN");
+        EXPECT_EQ(first["info"]["day"].asInt(), 1);
+        EXPECT_TRUE(first.find("reward"));
+        EXPECT_EQ(first["info"]["todayGameCnt"].asInt(), 0);
+        EXPECT_TRUE(get("/main")["friendLeagueAvailable"].asBool());
+        playOne();
+        EXPECT_EQ(get("/friendLeagues")["info"]["todayGameCnt"].asInt(), 1);
+    }
+}
+
 // A league opened now starts within ten minutes, and a team that watches each of its games, four minutes apiece,
 // has played them all within the hour.
 TEST_F(FriendLeagueTest, ALeagueOpenedNowIsPlayedThroughWithinTheHour) {
