@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <chrono>
+#include <numeric>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "server/friendleague/FriendLeagues.h"
 #include "server/rules/Roster.h"
+#include "server/rules/TeamMaker.h"
 #include "tests/support/server/ServerTest.h"
 
 namespace server {
@@ -113,6 +116,105 @@ protected:
         }
     }
 
+    // A new team, or one made as strong as the computer makes a team of `strength`.
+    User teamOf(int strength) {
+        User user = registerGuest();
+        if (strength == 0) return user;
+        std::swap(me, user);
+        withTeam([&](World& world, Team& team) {
+            Roster copy = rosterOf(world, makeComputerTeam(world, strength));
+            copy.id = team.id;
+            rosterOf(world, team) = copy;
+        });
+        std::swap(me, user);
+        return user;
+    }
+
+    // The AP that the team earns in each of `hours` hours by entering every tournament as soon as it may, voting for a
+    // finalist and collecting what it won and what its vote won, and never watching a game.
+    std::vector<int> enterTournaments(int hours) {
+        std::vector<int> earned;
+        int votedIn = 0;
+        for (int hour = 0; hour < hours; ++hour) {
+            const int ap = team().ap;
+            for (const Time until = now + kHour; now < until; advance(kMinute)) {
+                const Json info = get("/tournament")["info"];
+                const std::string type = info["type"].asString();
+                const int no = info["tm"]["no"].asInt();
+                if (type == "APPLY") {
+                    // Applies, or hears of the place it is waiting for.
+                    const Reply applied = send(POST, "/tournament/apply");
+                    EXPECT_TRUE(applied.code == "SUCCESS" || applied.code == "CANNOT_TOURNAMENT_APPLY" ||
+                                applied.code == "NOT_TOURNAMENT_APPLY_TIME")
+                        << applied.code;
+                } else if (type == "ROUND" && info["pollEnabled"].asBool() && votedIn != no) {
+                    // Its own side if it is in the final, else the first.
+                    int pick = 1;
+                    for (const Json& slot : info["slots"].items()) {
+                        if (slot["teamId"].asInt() == me.teamId) pick = slot["slotNo"].asInt();
+                    }
+                    post("/tournament/poll/" + std::to_string(pick));
+                    votedIn = no;
+                } else if (type == "RESULT") {
+                    if (info["rewardReceivable"].asBool()) post("/tournament/reward");
+                    if (info["pollRewardReceivable"].asBool()) post("/tournament/pollReward");
+                }
+            }
+            earned.push_back(team().ap - ap);
+        }
+        return earned;
+    }
+
+    struct LeagueHour {
+        int games = 0;
+        // What the games themselves paid, and all that the team earned: with the seasons' prizes and the achievements
+        // that the games completed.
+        int gamePay = 0, earned = 0;
+    };
+
+    // An hour of the team's league, from its first season on: it plays each game as soon as its energy allows, with none
+    // saved up at the start, goes on through every stage of the season and collects its rewards.
+    LeagueHour playLeague() {
+        withTeam([&](World& world, Team& team) {
+            team.energy.value = 0;
+            team.energy.refillTime = world.now;
+        });
+        LeagueHour hour;
+        const int ap = team().ap;
+        const std::string league = "/leagues/@current";
+        const Time until = now + kHour;
+        for (int still = 0; now < until && still < 100; ++still) {
+            const Reply reply = send(GET, league);
+            if (reply.code == "ALREADY_CREATING_LEAGUE" || reply.code == "ALREADY_PLAYING_LEAGUE") {
+                advance(2 * kSecond);
+                still = 0;
+            } else if (reply.data.find("mainInfo")) {
+                const std::string played = send(POST, league + "/play", {{"playForce", true}}).code;
+                if (played == "NOT_ENOUGH_ENERGY") {
+                    advance(10 * kSecond);
+                    still = 0;
+                } else {
+                    EXPECT_EQ(played, "SUCCESS");
+                }
+            } else {
+                const std::string status = reply.data["league"]["status"].asString();
+                if (status == "DONE") {
+                    const Json& result = reply.data["gameResult"];
+                    const Json* pay = result.find("rewardForHome");
+                    hour.gamePay += (pay ? *pay : result["rewardForAway"])["ap"].asInt();
+                    ++hour.games;
+                } else if (status == "RESULT") {
+                    post(league + "/reward", {{"year00", 1}, {"year05", 1}, {"year10", 1}});
+                } else if (status != "FEED") {
+                    post(league + "/proceed");
+                }
+            }
+        }
+        EXPECT_GE(now, until) << "the season stands still";
+        hour.earned = team().ap - ap;
+        return hour;
+    }
+
     User neighbour;
     int packs = 0;
     double slowest = 0;
@@ -166,6 +268,29 @@ TEST_F(AwayTest, LookingInWithoutPlayingEarnsLittleKeepsTheSavedGameSmallAndStay
     EXPECT_LE(week.documents, 800);
     EXPECT_LE(week.teams, 250);
     EXPECT_LE(slowest, kSlowestMs);
+}
+
+// Tournaments run one after another and cost no energy, so what a team earns in them comes on top of its play: no
+// hour of them, entered one after another and never watched, earns more than the games alone of an hour of the same
+// team's league, for a new team and a strong one alike.
+TEST_F(AwayTest, AnHourOfTournamentsEarnsNoMoreThanAnHourOfLeagueGames) {
+    constexpr int kHours = 4;
+    for (const int strength : {0, 80}) {
+        SCOPED_TRACE(strength);
+        me = teamOf(strength);
+        const std::vector<int> cups = enterTournaments(kHours);
+        me = teamOf(strength);
+        const LeagueHour league = playLeague();
+        const int best = *std::max_element(cups.begin(), cups.end());
+        fmt::print(
+            "AP an hour, {}: {:.0f} from tournaments never watched (the best hour of {}: {}), {} from an hour of "
+            "league games ({} games; {} with the seasons' prizes)\n",
+            strength == 0 ? "new team" : fmt::format("strength-{} team", strength),
+            std::accumulate(cups.begin(), cups.end(), 0) / double(kHours), kHours, best, league.gamePay,
+            league.games, league.earned);
+        EXPECT_LE(best, league.gamePay);
+        EXPECT_GE(league.games, 25);
+    }
 }
 
 }  // namespace
