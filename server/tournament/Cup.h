@@ -43,13 +43,15 @@ struct CupTuning {
     std::string condDescr, ruleDescr;
     /// The champion's first, then the runner-up's and so on; the last is for any team that took part.
     std::vector<CupPrize> rewards;
+    /// A right guess at the champion, under its line of the reward table.
+    std::string pollRank;
     Reward pollReward;
     CupEquipment equipment;
     /// In cash: firing the team up, which adds `arousalBufStat` to every rating, and learning the rival's starter.
     int arousalCash = 0, arousalBufStat = 0, scoutCash = 0;
     FIELDS(typeName, tmTypeCode, maxRoundNo, firstApplyTime, firstApplyPeriod, secondApplyTime, playingPeriod,
            roundPeriod, rewardPeriod, placeSeconds, strength, strengthStep, price, tickets, condDescr, ruleDescr,
-           rewards, pollReward, equipment, arousalCash, arousalBufStat, scoutCash)
+           rewards, pollRank, pollReward, equipment, arousalCash, arousalBufStat, scoutCash)
 
     int teamCount() const { return 1 << maxRoundNo; }
 };

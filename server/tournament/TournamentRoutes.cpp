@@ -33,12 +33,16 @@ bool isApplyPhase(CupPhase phase) {
     return phase == CupPhase::FirstApply || phase == CupPhase::SecondApply;
 }
 
+// The prizes by the round reached, and the vote's.
 std::string rewardDescr(World& world) {
+    const CupTuning& tuning = tuningOf(world);
     std::vector<std::string> lines;
-    for (const CupPrize& prize : tuningOf(world).rewards) {
+    for (const CupPrize& prize : tuning.rewards) {
         lines.push_back(prize.rank);
         lines.push_back(rewardName(world, prize.reward));
     }
+    lines.push_back(tuning.pollRank);
+    lines.push_back(rewardName(world, tuning.pollReward));
     return fmt::format("{}", fmt::join(lines, kLineBreak));
 }
 
