@@ -172,8 +172,8 @@ protected:
         int gamePay = 0, earned = 0;
     };
 
-    // An hour of the team's league, from its first season on: it plays each game as soon as its energy allows, with none
-    // saved up at the start, goes on through every stage of the season and collects its rewards.
+    // An hour of the team's league, from its first season on: it plays each game as soon as its energy allows, with
+    // none saved up at the start, goes on through every stage of the season and collects its rewards.
     LeagueHour playLeague() {
         withTeam([&](World& world, Team& team) {
             team.energy.value = 0;
@@ -286,8 +286,8 @@ TEST_F(AwayTest, AnHourOfTournamentsEarnsNoMoreThanAnHourOfLeagueGames) {
             "AP an hour, {}: {:.0f} from tournaments never watched (the best hour of {}: {}), {} from an hour of "
             "league games ({} games; {} with the seasons' prizes)\n",
             strength == 0 ? "new team" : fmt::format("strength-{} team", strength),
-            std::accumulate(cups.begin(), cups.end(), 0) / double(kHours), kHours, best, league.gamePay,
-            league.games, league.earned);
+            std::accumulate(cups.begin(), cups.end(), 0) / double(kHours), kHours, best, league.gamePay, league.games,
+            league.earned);
         EXPECT_LE(best, league.gamePay);
         EXPECT_GE(league.games, 25);
     }

@@ -177,8 +177,11 @@ TEST_F(TournamentTest, ComputerTeamsFillTheBracketWhichIsPlayedRoundByRound) {
     const Json collected = info();
     EXPECT_FALSE(collected["rewardReceivable"].asBool());
     EXPECT_TRUE(collected["pollRewardReceivable"].asBool());
-    // With everything collected the next one takes applications.
-    post("/tournament/pollReward");
+    // With everything collected the next one takes applications. The reward table ends with what the vote pays.
+    const int paid = post("/tournament/pollReward")["reward"]["ap"].asInt();
+    EXPECT_GT(paid, 0);
+    const std::string table = result["rewardDescr"].asString();
+    EXPECT_TRUE(table.ends_with(fmt::format("\\n{} AP", fmt::group_digits(paid)))) << table;
     EXPECT_EQ(info()["type"].asString(), "APPLY");
     EXPECT_EQ(info()["tm"]["no"].asInt(), result["tm"]["no"].asInt() + 1);
 }
