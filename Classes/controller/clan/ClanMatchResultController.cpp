@@ -35,7 +35,16 @@ public:
             ctx->putIntAsStr("delta", info.newPoint - info.oldPoint);
         }
         ctx->putHandler("okBtnHandler", {this, &ClanMatchResultController::onOkBtnClick});
+        listenTo({MsgId::kBackKey});
         return true;
+    }
+
+    // The back key leaves as the OK button does, once that shows.
+    void onMsg(const Msg& msg) override {
+        ClanMatchController::onMsg(msg);
+        if (msg.id != MsgId::kBackKey) return;
+        if (const Node* menu = findNode(kMenuTag); isVersion2() && !(menu && menu->isVisible())) return;
+        onOkBtnClick();
     }
 
     void onViewChanged() override {

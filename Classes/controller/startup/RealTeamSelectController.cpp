@@ -23,6 +23,9 @@ bool RealTeamSelectController::init(NodeContext* ctx) {
     if (const auto* realTeams = ctx->getPtr<const RealTeamList>("realTeams")) realTeams_ = *realTeams;
     startTeamCode_ = ctx->getStr("startTeamCode");
     ctx->putInt("wheelTag", kWheelTag);
+    // The arrows beside the hint turn the wheel a club at a time, as a short drag does.
+    putBtnHandler("previousTeamBtn", {this, [this] { turnWheel(-1); }});
+    putBtnHandler("nextTeamBtn", {this, [this] { turnWheel(1); }});
     return true;
 }
 
@@ -38,6 +41,10 @@ void RealTeamSelectController::onViewChanged() {
     wheel->setMinZ(kWheelMinZ);
     wheel->setItems(makeRows(realTeams_, &RealTeamLogo::node), center);
     setSelected(wheel->getCenterNode(), true);
+}
+
+void RealTeamSelectController::turnWheel(int items) {
+    if (auto* wheel = findNode<Wheel>(kWheelTag)) wheel->turn(items);
 }
 
 std::string RealTeamSelectController::getSelectedTeamCode() {

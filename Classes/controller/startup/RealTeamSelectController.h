@@ -17,6 +17,7 @@ protected:
     std::string getSelectedTeamCode();
 
 private:
+    void turnWheel(int items);
     void wheelStarted(Wheel* wheel, Node* center) override;
     void wheelFinished(Wheel* wheel, Node* center) override;
 

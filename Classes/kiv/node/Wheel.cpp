@@ -198,6 +198,15 @@ void Wheel::onDragEnded(float) {
     snap_ = Snap{static_cast<int>(steps)};
 }
 
+void Wheel::turn(int items) {
+    if (isTracking() || snap_ || items_.empty()) return;
+    const int steps = std::clamp(-items, centerIndex_ + 1 - itemCount(), centerIndex_);
+    if (steps == 0) return;
+    if (delegate_) delegate_->wheelStarted(this, getCenterNode());
+    dragRotation_ = 0;
+    snap_ = Snap{steps};
+}
+
 void Wheel::update(float dt) {
     if (!snap_) return;
     snap_->elapsed = std::min(snap_->elapsed + dt, kSnapDuration);

@@ -64,6 +64,9 @@ public:
     Node* getCenterNode() const;
     // The index of the item that was replaced, or -1.
     int changeWheelItem(Node* oldNode, Node* newNode);
+    // Turns the wheel by this many items, as a drag settles: 1 brings the next item to the centre, -1 the previous.
+    // Nothing happens while a finger holds the wheel or it is still settling, nor past either end.
+    void turn(int items);
 
     TouchProbe probeTouch(Vec2 location) override;
     void onEnter() override;
