@@ -38,7 +38,8 @@ bool SmallPlayerCard::init(const Player* player, const std::string& mode, const 
 NodeContext SmallPlayerCard::cardContext() const {
     NodeContext ctx;
     putIdentity(ctx, getPlayer()->playerType == PlayerType::SEASON ? kSeasonNameLength : kNameLength);
-    putOverall(ctx, getPlayer()->getOverall(StatType::CURRENT));
+    const bool native = getMode() == CardMode::kNative || getMode() == CardMode::kNativeOverall;
+    putOverall(ctx, getPlayer()->getOverall(native ? StatType::NATIVE : StatType::CURRENT));
     if (getMode() == CardMode::kAll) {
         ctx.putInt("isShowPos", 1);
         ctx.putStr("pos", pos_);

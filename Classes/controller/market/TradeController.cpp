@@ -37,6 +37,7 @@ constexpr int kProbOverallContainerTag = 20177;
 constexpr int kProbSpecialContainerTag = 20178;
 constexpr int kYearMenuTag = 20179;
 constexpr int kEmptyTag = 20181;
+constexpr int kPickedMarkTag = 20182;
 constexpr size_t kMaxSelected = 4;
 constexpr size_t kMinSelected = 2;
 constexpr auto kPreserveSetting = "usePreserveItem";
@@ -61,19 +62,30 @@ struct TeamYearNameComparator {
 
 using PlayerTouch = Callback<void(const std::shared_ptr<TeamPlayer>& player, Node* sender)>;
 
-// One candidate. Its z order is its place in the sorted list, so that a row put back lands where it was.
+// One candidate. Its z order is its place in the sorted list. A player picked for the trade keeps his row, marked,
+// so that the rows under the finger stay where they were while the choice is made.
 class TradeListRow : public LazyListRow {
 public:
-    static TradeListRow* create(int position, std::shared_ptr<TeamPlayer> player, PlayerTouch onTouch) {
-        return make<TradeListRow>(position, std::move(player), std::move(onTouch));
+    static TradeListRow* create(int position, std::shared_ptr<TeamPlayer> player, bool picked, PlayerTouch onTouch) {
+        return make<TradeListRow>(position, std::move(player), picked, std::move(onTouch));
     }
 
-    bool init(int position, std::shared_ptr<TeamPlayer> player, PlayerTouch onTouch) {
+    bool init(int position, std::shared_ptr<TeamPlayer> player, bool picked, PlayerTouch onTouch) {
         if (!LazyListRow::init("tradeListRow_container")) return false;
         player_ = std::move(player);
         onTouch_ = std::move(onTouch);
         position_ = position;
+        picked_ = picked;
         return true;
+    }
+
+    const std::shared_ptr<TeamPlayer>& getPlayer() const { return player_; }
+
+    // Marks the row, or clears the mark. Safe in the row's own touch handler: the content stays.
+    void setPicked(bool picked) {
+        if (picked == picked_) return;
+        picked_ = picked;
+        if (isBuilt()) updateMark();
     }
 
     // Among the rows of a list, in the place of its position.
@@ -95,12 +107,29 @@ protected:
         ctx.putInt("priority", touch_priority::kRow);
         ctx.putHandler("touchHandler", {this, [this] { onTouch_(player_, this); }});
         rebuildInPlace(this, "tradeListRow", ctx);
+        updateMark();
     }
 
 private:
+    void updateMark() {
+        if (Node* mark = getChildByTag(kPickedMarkTag)) {
+            released_.emplace_back(mark);
+            mark->removeFromParent();
+        }
+        if (!picked_) return;
+        Node* mark = UIManager::sharedManager()->getNode("tradeListRow_picked", nullptr, this);
+
+        if (!mark) return;
+        mark->setTag(kPickedMarkTag);
+        addChild(mark);
+    }
+
     std::shared_ptr<TeamPlayer> player_;
     PlayerTouch onTouch_;
+    // A mark taken off in a touch handler lives until the row goes.
+    std::vector<Ref<Node>> released_;
     int position_ = 0;
+    bool picked_ = false;
 };
 
 // One player given up.
@@ -110,12 +139,14 @@ public:
         return construct<TradeSlot>(std::move(player), std::move(onTouch));
     }
 
+    const std::shared_ptr<TeamPlayer>& getPlayer() const { return player_; }
+
     TradeSlot(std::shared_ptr<TeamPlayer> player, PlayerTouch onTouch)
         : player_(std::move(player)), onTouch_(std::move(onTouch)) {
         NodeContext ctx;
         ctx.putPtr("player", static_cast<Player*>(player_.get()));
         ctx.putStr("name", PlayerUtils::getFullName(*player_, 4));
-        ctx.putHandler("touchHandler", {this, [this] { onTouch_(player_, this); }});
+        ctx.putHandler("slotHandler", {this, [this] { onTouch_(player_, this); }});
         rebuildInPlace(this, "tradeSlot_player", ctx);
     }
 
@@ -326,12 +357,6 @@ void TradeController::sortCandidates() {
     }
 }
 
-int TradeController::positionOf(const TeamPlayer& player) const {
-    const auto found =
-        std::find_if(candidates_.begin(), candidates_.end(), [&](const auto& each) { return each.get() == &player; });
-    return static_cast<int>(found - candidates_.begin()) + 1;
-}
-
 void TradeController::refresh() {
     auto* list = findNode<ClippingScrollNode>(kScrollNodeTag);
     auto* grid = list ? list->getScrollChild<GridLayer>() : nullptr;
@@ -341,9 +366,8 @@ void TradeController::refresh() {
     bool empty = true;
     for (const auto& player : candidates_) {
         ++position;
-        if (std::find(selected_.begin(), selected_.end(), player) != selected_.end()) continue;
         if (!option_->filter->check(*player, nativeOverall(*player))) continue;
-        TradeListRow::create(position, player, {this, &TradeController::onRowClick})->addTo(*grid);
+        TradeListRow::create(position, player, isSelected(*player), {this, &TradeController::onRowClick})->addTo(*grid);
         empty = false;
     }
     grid->refresh();
@@ -363,22 +387,28 @@ void TradeController::onHeaderClick(Node* sender) {
     refresh();
 }
 
+bool TradeController::isSelected(const TeamPlayer& player) const {
+    return std::any_of(selected_.begin(), selected_.end(), [&](const auto& each) { return each.get() == &player; });
+}
+
+// A row touched again puts its player back, as his slot does.
 void TradeController::onRowClick(const std::shared_ptr<TeamPlayer>& player, Node* row) {
-    if (selected_.size() >= kMaxSelected) return;
     auto* selection = findNode<GridLayer>(kSelectedPlayerListTag);
-    auto* list = findNode<ClippingScrollNode>(kScrollNodeTag);
-    if (!selection || !list) return;
+    if (!selection) return;
+    if (isSelected(*player)) {
+        for (Node* slot : selection->getChildren()) {
+            if (auto* each = dynamic_cast<TradeSlot*>(slot); each && each->getPlayer() == player) {
+                return onSlotClick(player, slot);
+            }
+        }
+        return;
+    }
+    if (selected_.size() >= kMaxSelected) return;
     if (selection->getChildrenCount() > 0) selection->getChildren().back()->removeFromParent();
     selected_.push_back(player);
     selection->addNodes({TradeSlot::create(player, {this, &TradeController::onSlotClick})});
     if (selected_.size() < kMaxSelected) addCursor();
-
-    ScrollPosition position(list);
-    released_.emplace_back(row);
-    row->removeFromParent();
-    if (auto* grid = list->getScrollChild<GridLayer>()) grid->refresh();
-    list->reset();
-    position.restore(list);
+    if (auto* picked = dynamic_cast<TradeListRow*>(row)) picked->setPicked(true);
     updateTradeBtn();
     updateProb();
 }
@@ -387,14 +417,12 @@ void TradeController::onSlotClick(const std::shared_ptr<TeamPlayer>& player, Nod
     auto* selection = findNode<GridLayer>(kSelectedPlayerListTag);
     auto* list = findNode<ClippingScrollNode>(kScrollNodeTag);
     if (!selection || !list) return;
-    if (option_->filter->check(*player, nativeOverall(*player))) {
-        ScrollPosition position(list);
-        if (auto* grid = list->getScrollChild<GridLayer>()) {
-            TradeListRow::create(positionOf(*player), player, {this, &TradeController::onRowClick})->addTo(*grid);
-            grid->refresh();
+    if (auto* grid = list->getScrollChild<GridLayer>()) {
+        for (Node* row : grid->getChildren()) {
+            if (auto* each = dynamic_cast<TradeListRow*>(row); each && each->getPlayer() == player) {
+                each->setPicked(false);
+            }
         }
-        list->reset();
-        position.restore(list);
     }
     const bool wasFull = selected_.size() == kMaxSelected;
     std::erase(selected_, player);

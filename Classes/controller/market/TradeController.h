@@ -44,7 +44,7 @@ private:
 
     void sortCandidates();
     void refresh();
-    int positionOf(const TeamPlayer& player) const;
+    bool isSelected(const TeamPlayer& player) const;
     void onHeaderClick(Node* sender);
     void onRowClick(const std::shared_ptr<TeamPlayer>& player, Node* row);
     void onSlotClick(const std::shared_ptr<TeamPlayer>& player, Node* slot);

@@ -1,5 +1,5 @@
-// What the shop's cards and its buying popups show, against the server's offers, and the album's counts, against
-// the cards of the page and those that the team has owned.
+// What the shop's cards and its buying popups show, against the server's offers, the album's counts, against the
+// cards of the page and those that the team has owned, and the ratings of the players offered for a trade.
 
 #include <functional>
 
@@ -11,6 +11,8 @@
 #include "server/rules/Catalogue.h"
 #include "server/rules/Items.h"
 #include "server/rules/Reward.h"
+#include "server/rules/Roster.h"
+#include "server/rules/Squad.h"
 #include "tests/drive/Command.h"
 #include "tests/drive/commands/Shows.h"
 
@@ -154,7 +156,21 @@ void albumCounts(Check& check, const Part& part, bool wishList) {
     check.expect(part, wanted);
 }
 
+// A player offered for a trade, in the list or among those given up: his own rating, which the trade goes by, the
+// same in both places.
+void tradePlayer(Check& check, const Part& part) {
+    if (part.texts.empty()) return;  // A row not yet scrolled into view has nothing to read.
+    const server::Squad squad(check.world, check.me);
+    for (const server::RatedPlayer& player : squad.players()) {
+        const std::string name = fmt::format("`{:02} {}", player.card.year % 100, player.card.name);
+        if (part.shows(name)) return check.expect(part, {std::to_string(player.nativeOverall), name});
+    }
+    check.note(part, "no player of the team");
+}
+
 const Readings kReadings{
+    {"tradeListRow", tradePlayer},
+    {"tradeSlot_player", tradePlayer},
     {"playerAlbum", [](Check& check, const Part& part) { albumCounts(check, part, false); }},
     {"playerAlbum_wishList", [](Check& check, const Part& part) { albumCounts(check, part, true); }},
     {"storeItem", shopCard},
