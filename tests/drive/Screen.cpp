@@ -154,6 +154,11 @@ std::vector<std::string> Screen::flaws() const {
     for (auto text = texts_.begin(); text != texts_.end(); ++text) {
         const Rect whole = text->node->worldBounds();
         if (text->box.width < whole.width - 2 && !isInTicker(text->node)) flaws.push_back("cut off: " + text->text);
+        // A text wider than the box it was laid out in runs past it, over the edge of its tile or into its neighbour.
+        if (const Node* box = text->node->getParent(); box && box->getWidth() > 0 && !isInTicker(text->node)) {
+            const Rect room = box->worldBounds();
+            if (whole.x < room.x - 2 || whole.maxX() > room.maxX() + 2) flaws.push_back("runs out: " + text->text);
+        }
         for (auto other = texts_.begin(); other != text; ++other) {
             if (other->text != text->text && surfaceOf(other->node) == surfaceOf(text->node) &&
                 !ink(other->box).intersection(ink(text->box)).empty()) {

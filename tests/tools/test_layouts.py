@@ -115,6 +115,22 @@ class LayoutsTest(unittest.TestCase):
             with self.subTest(case), self.assertRaisesRegex(AssetErrors, "run into one another|does not fit"):
                 self.build(f'<row name="a" w="400" h="60">{children}</row>')
 
+    def test_texts_whose_widest_value_is_known_are_measured_at_it_in_rows_and_views(self):
+        record = 'value="${winCnt}승 ${drawCnt}무 ${loseCnt}패" size="17" align="right"'
+        self.build(f'<row name="a" w="400" h="60"><text x="0" w="152" {record}/></row>')
+        self.build('<row name="a" w="400" h="60"><text x="0" w="60" value="${home?홈:원정}"/></row>')
+        faults = {
+            "a record of wins, draws and losses": f'<row name="a" w="400" h="60"><text x="0" w="112" {record}/></row>',
+            "the wider of two choices": '<row name="a" w="400" h="60"><text x="0" w="30" value="${home?홈:원정}"/></row>',
+            "a record that grows into its neighbour": f"""<row name="a" w="400" h="60">
+              <text x="0" w="60" value="$name"/><text x="40" w="132" {record}/></row>""",
+            "a line of a view that grows at the smallest window": """<screen name="a">
+              <box w="172" h="24"><text value="오늘의 룰렛이 남았습니다" size="16"/></box></screen>""",
+        }
+        for case, text in faults.items():
+            with self.subTest(case), self.assertRaisesRegex(AssetErrors, "run into one another|does not fit"):
+                self.build(text)
+
     def test_mistakes_are_reported_with_their_line(self):
         cases = {
             '<sprite filename="card/b.png"/>': "unknown frame",

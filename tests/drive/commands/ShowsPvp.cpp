@@ -31,7 +31,7 @@ void competitionMain(Check& check, const Part& part) {
     const Competition& own = competitionOf(check);
     const int rank = competitionRank(check, own);
     check.expect(part, {check.me.name,
-                        rank == 0 ? "아직 경기가 없습니다 · -승 -무 -패"
+                        rank == 0 ? "아직 경기가 없습니다"
                                   : fmt::format("{}위 · {}", rank, record(own.winCnt, own.drawCnt, own.loseCnt))});
 }
 

@@ -3,11 +3,14 @@ lifts out of their box.
 
 The smallest window, 480x320, shows a design unit as half a pixel, and the game lifts a text that would come out
 smaller than `MIN_PIXELS` to that size (the engine's LabelTTF::kMinPixelsPerEm). So a fixed text is measured at the
-larger of its size and `LIFTED_SIZE`. A text with a $key may say anything: its room is its whole box. Two texts that
-can show together, from conditions that can hold at once, must not share room; nor may a fixed text outgrow its box.
-A caption and a value that share one box from its two ends are a line's own choice.
+larger of its size and `LIFTED_SIZE`. A text with a $key may say anything: its room is its whole box, unless each of
+its keys is one of `WIDEST`, whose longest value is known, and then it is measured as that value, as a fixed text is.
+Two texts that can show together, from conditions that can hold at once, must not share room; nor may a measured text
+outgrow its box, in a row or card or in a whole view. A caption and a value that share one box from its two ends are a
+line's own choice.
 """
 
+import re
 from typing import NamedTuple
 
 from .. import fonts
@@ -32,12 +35,24 @@ _LAID_OUT_LATER = {
 # Only one child shows at a time: a button's faces.
 _ONE_FACE = {"extMenuItem", "extRadioButton", "extToggleButton", "highlightButton", "radioButton", "toggleButton"}
 _GRIDS = {"gridLayer", "gridPriorityMenu"}
+# The widest value that a key can take. A record of games counts to hundreds of wins and losses, and tens of draws;
+# numbers are as wide as their widest digit.
+WIDEST = {
+    "winCnt": "999",
+    "loseCnt": "999",
+    "drawCnt": "99",
+}
+_KEY = re.compile(r"\$\{(\w+)\}|\$(\w+)")
+# "${key?shown when on:shown when off}": its longest value is the wider of the two.
+_CHOICE = re.compile(r"\$\{\w+\?([^:}]*):?([^}]*)\}")
 _TESTS = {"csEquals", "csBoolEquals", "csStrEquals"}
 _SWITCHES = {"csSwitch", "csStrSwitch"}
 
 
 class _Text(NamedTuple):
     string: str
+    # As wide as the text can come to be; None when only the running game knows.
+    measured: object
     frame: object
     room: tuple  # x, y, w, h from the definition's top left
     box: tuple
@@ -48,15 +63,18 @@ class _Text(NamedTuple):
 def problems(root):
     """Messages for what cannot be read in one row or card: a definition smaller than the window. A view or popup
     also shows texts in turn at one place, as its code chooses, and is left to the journeys' looks."""
-    width, height = _number(root.attrs.get("width")), _number(root.attrs.get("height"))
-    if width is None or height is None or (width >= WINDOW[0] and height >= WINDOW[1]):
+    width, height = (_number(root.attrs.get(name)) or _window(root.attrs.get(name), side) for name, side in _SIDES)
+    if width is None or height is None:
         return []
     texts = []
     _collect(root, id(root), 0, 0, width, height, (), texts)
     found = []
     for text in texts:
-        if _is_fixed(text.string) and text.room[2] > text.box[2] + 1:
-            found.append(f'"{text.string}" does not fit its {text.box[2]:g} units at the smallest window')
+        if text.measured is not None and text.room[2] > text.box[2] + 1:
+            shown = "" if text.measured == text.string else f' (as "{text.measured}")'
+            found.append(f'"{text.string}"{shown} does not fit its {text.box[2]:g} units at the smallest window')
+    if width >= WINDOW[0] and height >= WINDOW[1]:
+        return list(dict.fromkeys(found))
     for index, text in enumerate(texts):
         for other in texts[:index]:
             if other.frame != text.frame or other.string == text.string:
@@ -71,6 +89,14 @@ def problems(root):
     return list(dict.fromkeys(found))
 
 
+_SIDES = (("width", 0), ("height", 1))
+
+
+def _window(text, side):
+    """A view as large as the window is measured in the smallest of them that a design fills."""
+    return WINDOW[side] if text in ("@winWidth", "@winHeight") else None
+
+
 def _number(text):
     try:
         return float(text)
@@ -80,6 +106,17 @@ def _number(text):
 
 def _is_fixed(string):
     return "$" not in string
+
+
+def _widest(string, size, bold):
+    """The text with each key at its widest value, or None when a key's values are not known."""
+    wider = lambda match: max(match.groups(), key=lambda each: fonts.text_width(each, size, bold))
+    string = _CHOICE.sub(wider, string)
+    keys = [a or b for a, b in _KEY.findall(string)]
+    if not all(key in WIDEST for key in keys):
+        return None
+    string = _KEY.sub(lambda match: WIDEST[match.group(1) or match.group(2)], string)
+    return None if "$" in string else string
 
 
 def _offset(text, size, parent, centre_word, end_word):
@@ -150,6 +187,7 @@ def _caption(element, frame, x, y, w, h, conditions):
     label = next((part for part in parts if part.tag == "label"), None)
     if label is None or w is None or h is None or not _is_fixed(label.attrs.get("string", "$")):
         return []
+    string = label.attrs["string"]
     size = max(_number(label.attrs.get("fontSize")) or 20, LIFTED_SIZE)
     bold = label.attrs.get("fontWeight") == "bold"
     text_width = fonts.text_width(label.attrs["string"], size, bold)
@@ -158,7 +196,7 @@ def _caption(element, frame, x, y, w, h, conditions):
     start = x + {"left": 0, "right": w - whole}.get(element.attrs.get("halign"), (w - whole) / 2) + before
     line = min(h, size)
     room = (start, y + (h - line) / 2, text_width, line)
-    return [_Text(label.attrs["string"], frame, room, (start, y, text_width, h), 0.5, conditions)]
+    return [_Text(string, string, frame, room, (start, y, text_width, h), 0.5, conditions)]
 
 
 def _is_fitted(element):
@@ -179,12 +217,14 @@ def _text(element, frame, x, y, w, h, conditions):
     anchor = _number(element.attrs.get("anchorX")) or 0
     box = (x, y, w, h)
     line = min(h, size)
-    if _is_fixed(string) and element.tag == "label":
-        width = fonts.text_width(string, size, label.attrs.get("fontWeight") == "bold")
+    bold = label.attrs.get("fontWeight") == "bold"
+    measured = _widest(string, size, bold) if element.tag == "label" else None
+    if measured is not None:
+        width = fonts.text_width(measured, size, bold)
         room = (x + (w - width) * anchor, y + (h - line) / 2, width, line)
     else:
         room = (x, y + (h - line) / 2, w, line)
-    return _Text(string, frame, room, box, anchor, conditions)
+    return _Text(string, measured, frame, room, box, anchor, conditions)
 
 
 def _exclusive(ours, theirs):
