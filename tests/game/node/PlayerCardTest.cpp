@@ -56,6 +56,16 @@ TEST_F(PlayerCardTest, ASmallCardShowsAFieldersPlaceButAPitchersRole) {
     EXPECT_THAT(texts(SmallPlayerCard::create(&closer, "LIVE", "DH", false)), ElementsAre("70", "`09 남궁하늘"));
 }
 
+TEST_F(PlayerCardTest, ASmallCardInANativeModeShowsThePlayersOwnRating) {
+    player.feeling = "G2";
+    player.deckBufStat = 3;
+    EXPECT_THAT(texts(SmallPlayerCard::create(&player, "ALL", nullptr, false)), Contains("77"));
+    for (const char* mode : {"NATIVE", "NATIVE_OVERALL"}) {
+        EXPECT_THAT(texts(SmallPlayerCard::create(&player, mode, nullptr, false)), ElementsAre("70", "`09 남궁하늘"))
+            << mode;
+    }
+}
+
 TEST_F(PlayerCardTest, LazyCardsAreFilledOneInViewAndOneOutOfViewAFrame) {
     Node* list = add(Node::create());
     list->setContentSize({200, 250});

@@ -67,6 +67,25 @@ TEST_F(WheelTest, OnlyTheCentreOfAWheelAtRestCanBeTapped) {
     EXPECT_EQ(tapped.size(), 1u);
 }
 
+TEST_F(WheelTest, TurningByItemsSettlesAsADragDoesAndStopsAtTheEnds) {
+    Wheel* wheel = buildWheel(30);
+    wheel->turn(1);
+    // While it settles another turn is not taken.
+    wheel->turn(1);
+    seconds(0.1f);
+    EXPECT_GT(find(101)->worldBounds().center().x, 480.5f);
+    seconds(0.3f);
+    wheel->turn(-1);
+    seconds(0.4f);
+    wheel->turn(-1);
+    seconds(0.4f);
+    wheel->turn(12);
+    seconds(0.4f);
+    // The first is where it was built; the second turn back, past the first item, is not taken.
+    EXPECT_THAT(centers, ElementsAre(100, 101, 100, 109));
+    EXPECT_NEAR(find(109)->worldBounds().center().x, 480, 0.01f);
+}
+
 TEST_F(WheelTest, WithoutAGapItStaysWhereItIs) {
     const Wheel* wheel = buildWheel(0);
     turn(-200);
