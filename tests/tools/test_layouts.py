@@ -119,6 +119,7 @@ class LayoutsTest(unittest.TestCase):
         record = 'value="${winCnt}승 ${drawCnt}무 ${loseCnt}패" size="17" align="right"'
         self.build(f'<row name="a" w="400" h="60"><text x="0" w="152" {record}/></row>')
         self.build('<row name="a" w="400" h="60"><text x="0" w="60" value="${home?홈:원정}"/></row>')
+        self.build('<box name="a" w="172" h="24"><text value="${tmTime}까지 1차 접수" size="16"/></box>')
         faults = {
             "a record of wins, draws and losses": f'<row name="a" w="400" h="60"><text x="0" w="112" {record}/></row>',
             "the wider of two choices": '<row name="a" w="400" h="60"><text x="0" w="30" value="${home?홈:원정}"/></row>',
@@ -126,6 +127,8 @@ class LayoutsTest(unittest.TestCase):
               <text x="0" w="60" value="$name"/><text x="40" w="132" {record}/></row>""",
             "a line of a view that grows at the smallest window": """<screen name="a">
               <box w="172" h="24"><text value="오늘의 룰렛이 남았습니다" size="16"/></box></screen>""",
+            "a clock, as wide as its widest time": """<box name="a" w="172" h="24">
+              <text value="${tmTime}까지 1차 접수 중" size="16"/></box>""",
         }
         for case, text in faults.items():
             with self.subTest(case), self.assertRaisesRegex(AssetErrors, "run into one another|does not fit"):

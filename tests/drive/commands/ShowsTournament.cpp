@@ -210,13 +210,13 @@ Phase phaseOf(Check& check) {
         }
         case FirstApply: {
             const server::Time end = start + seconds(tuning.firstApplyPeriod);
-            return {clockText(end) + "까지 1차 접수 중", "1차 참가 신청 마감까지", end};
+            return {clockText(end) + "까지 1차 접수", "1차 참가 신청 마감까지", end};
         }
         case SecondApplyWait: {
             const server::Time end = cup.baseDate - seconds(tuning.secondApplyTime);
             return {clockText(end) + "부터 2차 접수", "2차 참가 신청 시작까지", end};
         }
-        case SecondApply: return {clockText(cup.baseDate) + "까지 2차 접수 중", "2차 참가 신청 마감까지", cup.baseDate};
+        case SecondApply: return {clockText(cup.baseDate) + "까지 2차 접수", "2차 참가 신청 마감까지", cup.baseDate};
         case Playing: {
             const int round = cup.roundNo(tuning, now);
             return {round == tuning.maxRoundNo ? "결승 진행 중" : fmt::format("{}강 진행 중", teams(round)),

@@ -175,9 +175,9 @@ TEST_F(MainScreenTest, TheTournamentTileSaysWhatTheTimetableDoes) {
     info->tm->today = false;
     const auto at = clockAt;
     for (const auto& [second, text] : {std::pair{-601, std::string("3월 1일 18시 개막")},
-                                       {-500, at(-360) + "까지 1차 접수 중"},
+                                       {-500, at(-360) + "까지 1차 접수"},
                                        {-330, at(-300) + "부터 2차 접수"},
-                                       {-200, at(0) + "까지 2차 접수 중"},
+                                       {-200, at(0) + "까지 2차 접수"},
                                        {10, std::string("16강 진행 중")},
                                        {200, std::string("8강 확정")},
                                        {500, std::string("4강 확정")},

@@ -41,6 +41,8 @@ WIDEST = {
     "winCnt": "999",
     "loseCnt": "999",
     "drawCnt": "99",
+    # A clock, "HH:MM"; the typeface's digits are all one width.
+    "tmTime": "00:00",
 }
 _KEY = re.compile(r"\$\{(\w+)\}|\$(\w+)")
 # "${key?shown when on:shown when off}": its longest value is the wider of the two.
