@@ -90,9 +90,25 @@ void lift(Session& session, Args&) {
     session.lift(*std::exchange(heldFinger, std::nullopt));
 }
 
+// From a point to a point; or from where a touch reaches the Nth such target, by a distance in design units (down and
+// right are positive, as on the window), which is the same swipe at every window size.
 void drag(Session& session, Args& args) {
-    const Vec2 from = readPoint(args);
-    session.drag(from, readPoint(args));
+    if (args.nextIsNumber()) {
+        const Vec2 from = readPoint(args);
+        return session.drag(from, readPoint(args));
+    }
+    const Target target(args);
+    std::vector<double> numbers;
+    while (!args.empty()) numbers.push_back(args.number());
+    if (numbers.size() != 2 && numbers.size() != 3) throw Failure("drag TARGET takes [N] DX DY");
+    const auto number = numbers.size() == 3 ? static_cast<int>(numbers[0]) : 1;
+    session.settle();
+    const std::vector<Vec2> points = target.points();
+    if (number < 1 || number > std::ssize(points))
+        fail("no touch reaches " + target.name() + " " + std::to_string(number));
+    const Vec2 from = points[number - 1];
+    session.drag(
+        from, {from.x + static_cast<float>(numbers[numbers.size() - 2]), from.y - static_cast<float>(numbers.back())});
 }
 
 void back(Session& session, Args&) {
