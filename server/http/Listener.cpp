@@ -1,10 +1,13 @@
 #include "server/http/Listener.h"
 
 #include <array>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <list>
 
 #include <arpa/inet.h>
+#include <sys/socket.h>
 #if defined(__SANITIZE_THREAD__)
 // ThreadSanitizer cannot follow fences, and the compiler refuses them. Asio's own locks order whatever it hands from
 // one thread to another, so its fences are left out where races are looked for.
@@ -85,6 +88,17 @@ Request toRequest(const http::request<http::string_body>& in) {
         addFormFields(in.body(), request.fields);
     }
     return request;
+}
+
+// Out of memory perhaps, so it allocates nothing.
+void complain(const char* what, const char* why = nullptr) noexcept {
+    std::fputs("server: ", stderr);
+    std::fputs(what, stderr);
+    if (why) {
+        std::fputs(": ", stderr);
+        std::fputs(why, stderr);
+    }
+    std::fputs("\n", stderr);
 }
 
 // A child process started by the game must not keep the port, or a client's connection, open after the game.
@@ -192,13 +206,27 @@ private:
 
     void answer() {
         reading_ = false;
+        // Nobody would read the reply; the request is not run, so that clients that leave at once cost no route.
+        if (clientHasGone()) return close();
         Response response;
         try {
             response = hub_.handle(toRequest(parser_.get()));
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            complain("a request failed", error.what());
+            response = {.status = kInternalError, .body = "", .contentType = ""};
+        } catch (...) {
+            complain("a request failed", "not a standard exception");
             response = {.status = kInternalError, .body = "", .contentType = ""};
         }
         reply(response);
+    }
+
+    // The game's clients never close their side before the reply has come, so a connection that has ended (or been
+    // reset) once the whole request is in has been given up.
+    bool clientHasGone() {
+        char next = 0;
+        const ssize_t got = ::recv(socket_.native_handle(), &next, 1, MSG_PEEK | MSG_DONTWAIT);
+        return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
     }
 
     void reply(const Response& response) {
@@ -253,8 +281,9 @@ Hub::Hub(int wanted, std::function<Response(const Request&)> handle) : handle(st
     // Lets a new server take the port at once after the last one; a second one that listens is still refused.
     if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
     if (!error) acceptor.bind(endpoint, error);
-    // A burst of connections waits in the kernel's queue rather than for its retry a second later.
-    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    // The kernel's queue holds no more than the listener keeps open: past that a client waits for its own retry,
+    // rather than the listener for every request that waits there, answered or given up.
+    if (!error) acceptor.listen(static_cast<int>(kMaxConnections), error);
     if (error) throw std::runtime_error(fmt::format("cannot listen on port {}", wanted));
     closeOnExec(acceptor);
     port = acceptor.local_endpoint().port();
@@ -312,9 +341,22 @@ class Listener::Loop : public Hub {
 };
 
 Listener::Listener(int port, std::function<Response(const Request&)> handle)
-    : loop_(std::make_unique<Loop>(port, std::move(handle))),
-      port_(loop_->port),
-      thread_([this] { loop_->io.run(); }) {}
+    : loop_(std::make_unique<Loop>(port, std::move(handle))), port_(loop_->port), thread_([this] { serve(); }) {}
+
+void Listener::serve() noexcept {
+    // What a handler throws (out of memory, say) leaves the loop here; the loop goes on, and the connection whose
+    // handler it was is let go by its deadline.
+    for (;;) {
+        try {
+            loop_->io.run();
+            return;
+        } catch (const std::exception& error) {
+            complain("the listener's loop failed", error.what());
+        } catch (...) {
+            complain("the listener's loop failed", "not a standard exception");
+        }
+    }
+}
 
 Listener::~Listener() {
     // Only a request being answered finishes first; every other connection is dropped where it stands.

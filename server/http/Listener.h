@@ -20,6 +20,8 @@ public:
     int port() const { return port_; }
 
 private:
+    void serve() noexcept;
+
     class Loop;
     std::unique_ptr<Loop> loop_;
     int port_;

@@ -1,5 +1,7 @@
 #include "server/http/Router.h"
 
+#include <cstdio>
+
 #include <fmt/format.h>
 
 #include "server/base/Text.h"
@@ -69,6 +71,11 @@ Response envelope(Time now, std::string_view resultCode, Json data, Json errorPa
     return {.body = body.dump()};
 }
 
+// Out of memory perhaps, so it allocates nothing.
+void complain(std::string_view path, const char* why) noexcept {
+    std::fprintf(stderr, "server: %.*s: %s\n", static_cast<int>(path.size()), path.data(), why);
+}
+
 Response run(const Route& route, World& world, const Request& request) {
     if (route.raw) return route.raw(world, request);
     Json data = route.open ? route.open(world, request) : route.team(world, teamOfToken(world, request.token), request);
@@ -105,9 +112,11 @@ Response route(const Request& request, Database& database, Site& site, Time now)
         return response;
     } catch (const std::exception& error) {
         // The route's pattern, not the request: that may hold secrets.
-        fmt::print(stderr, "server: {}: {}\n", route.path, error.what());
-        return {.status = kInternalError};
+        complain(route.path, error.what());
+    } catch (...) {
+        complain(route.path, "not a standard exception");
     }
+    return {.status = kInternalError};
 }
 
 }  // namespace server

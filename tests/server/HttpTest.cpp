@@ -1,8 +1,15 @@
 #include <chrono>
+#include <future>
+#include <new>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "server/http/Routes.h"
 #include "tests/support/server/ServerTest.h"
@@ -24,6 +31,11 @@ Json crash(World&, Team& me, const Request&) {
     throw std::logic_error("a fault on purpose");
 }
 
+Json throwAnything(World&, Team& me, const Request&) {
+    me.ap = 0;
+    throw 42;  // NOLINT: what no route should throw, on purpose
+}
+
 Json setAp(World&, Team& me, const Request& request) {
     me.ap = request.integer("ap");
     return nullptr;
@@ -36,7 +48,7 @@ Response large(World&, const Request&) {
 
 const Routes routes{
     {POST, "/test/{word}", echo},           {GET, "/test/large", large, kRaw}, {POST, "/test/ap", setAp},
-    {POST, "/test/@all", literal, kPublic}, {POST, "/test/crash", crash},
+    {POST, "/test/@all", literal, kPublic}, {POST, "/test/crash", crash},      {POST, "/test/throw", throwAnything},
 };
 
 class HttpTest : public ServerTest {
@@ -56,7 +68,33 @@ protected:
         });
     }
 
+    /// From now on, `routed` counts the requests that reach the routes, and the first of them holds the listener
+    /// until `letGo` is called.
+    void holdFirst() {
+        server->setInterceptor([this](const Request&, const auto& proceed) {
+            if (!held.exchange(true)) released.wait();
+            ++routed;
+            return proceed();
+        });
+    }
+
+    /// A request that sets my AP, whole, as the game sends it.
+    std::string apRequest(int port, int ap) const {
+        const std::string form = fmt::format("ap={}", ap);
+        return fmt::format(
+            "POST /korvath/api/test/ap HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nqorToken: {}\r\n"
+            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+            port, me.token, form.size(), form);
+    }
+
+    void waitUntilHeld() const {
+        while (!held) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
     std::atomic<int> routed = 0;
+    std::atomic<bool> held = false;
+    std::promise<void> letGo;
+    std::shared_future<void> released = letGo.get_future().share();
 };
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
@@ -274,6 +312,84 @@ TEST_F(HttpTest, AFaultInARouteChangesNothing) {
     const int ap = team().ap;
     EXPECT_EQ(send(POST, "/test/crash").code, "HTTP 500");
     EXPECT_EQ(team().ap, ap);
+}
+
+TEST_F(HttpTest, ARequestWhoseClientHasGoneIsNotRun) {
+    const int port = listen();
+    holdFirst();
+    std::thread first([&] {
+        const RawConnection connection(port);
+        connection.send(apRequest(port, 1));
+        connection.receive();
+    });
+    waitUntilHeld();
+    // Whole requests whose clients close at once, and then one whose client waits for its reply.
+    for (int ap = 2; ap <= 4; ++ap) RawConnection(port).send(apRequest(port, ap));
+    const RawConnection waiting(port);
+    waiting.send(apRequest(port, 9));
+    std::this_thread::sleep_for(milliseconds(100));
+    letGo.set_value();
+    EXPECT_TRUE(waiting.receive().starts_with("HTTP/1.1 200"));
+    first.join();
+    std::this_thread::sleep_for(milliseconds(200));
+    EXPECT_EQ(routed, 2) << "requests of clients that had gone were run";
+    EXPECT_EQ(team().ap, 9);
+}
+
+TEST_F(HttpTest, TheKernelQueuesNoMoreConnectionsThanTheListenerKeeps) {
+    const int port = listen();
+    holdFirst();
+    std::thread first([&] {
+        const RawConnection connection(port);
+        connection.send(apRequest(port, 1));
+        connection.receive();
+    });
+    waitUntilHeld();
+    // While the listener answers, connections wait in the kernel's queue, and past its length are not taken.
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<pollfd> tried;
+    for (int i = 0; i < 400; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        tried.push_back({.fd = socket, .events = POLLOUT, .revents = 0});
+    }
+    std::this_thread::sleep_for(milliseconds(300));
+    ::poll(tried.data(), tried.size(), 0);
+    const auto connected = std::ranges::count_if(tried, [](const pollfd& each) { return each.revents == POLLOUT; });
+    letGo.set_value();
+    first.join();
+    for (const pollfd& each : tried) ::close(each.fd);
+    EXPECT_LE(connected, 128 + 8) << "connections the kernel took while the listener was busy";
+    EXPECT_GE(connected, 64);
+}
+
+TEST_F(HttpTest, WhateverIsThrownIsAnsweredAndTheGameGoesOn) {
+    EXPECT_EQ(send(POST, "/test/throw").code, "HTTP 500");
+    const int port = listen();
+    httplib::Client client(server->baseUrl());
+    const auto statusOf = [&](const std::string& path, int ap) {
+        const auto reply = client.Post("/korvath/api" + path, {{"qorToken", me.token}}, fmt::format("ap={}", ap),
+                                       "application/x-www-form-urlencoded");
+        return reply ? reply->status : 0;
+    };
+    EXPECT_EQ(statusOf("/test/throw", 0), 500);
+    EXPECT_EQ(statusOf("/test/ap", 3), 200);
+    // Outside a route, as the listener hands the request on.
+    int thrown = 0;
+    server->setInterceptor([&](const Request&, const auto&) -> Response {
+        if (++thrown == 1) throw 42;  // NOLINT: on purpose
+        throw std::bad_alloc();
+    });
+    EXPECT_EQ(statusOf("/test/ap", 5), 500);
+    EXPECT_EQ(statusOf("/test/ap", 5), 500);
+    server->setInterceptor(nullptr);
+    const RawConnection connection(port);
+    connection.send(apRequest(port, 7));
+    EXPECT_TRUE(connection.receive().starts_with("HTTP/1.1 200"));
+    EXPECT_EQ(team().ap, 7);
 }
 
 }  // namespace
