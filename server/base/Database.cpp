@@ -18,6 +18,9 @@ constexpr const char* kMigrations[] = {
        CREATE TABLE keys (kind TEXT, name TEXT, value, id INTEGER, PRIMARY KEY (kind, name, value, id)) WITHOUT ROWID;
        CREATE INDEX keys_of_document ON keys (kind, id);
        CREATE TABLE counters (kind TEXT PRIMARY KEY, last INTEGER NOT NULL) WITHOUT ROWID;)",
+    // People's teams have been looked up by when they were last seen since.
+    R"(INSERT OR IGNORE INTO keys SELECT 'team', 'seen', json_extract(body, '$.lastSeenAt'), id FROM documents
+       WHERE kind = 'team' AND json_extract(body, '$.computer') = 0;)",
 };
 
 template <class T>
@@ -163,6 +166,16 @@ std::vector<int> Database::ids(const char* kind, const Key& key) {
 std::vector<std::pair<int, std::string>> Database::keyTexts(const char* kind, const std::string& keyName) {
     return connection_->queryPairs<int, std::string>(
         "SELECT id, value FROM keys WHERE kind = ? AND name = ? ORDER BY id", kind, keyName);
+}
+
+std::vector<int> Database::idsContaining(const char* kind, const std::string& keyName, const std::string& part,
+                                         const Key& with, int limit) {
+    // Compared as bytes, as std::string::find would.
+    return connection_->query<int>(
+        "SELECT id FROM keys AS held WHERE kind = ? AND name = ? AND instr(CAST(value AS BLOB), CAST(? AS BLOB)) > 0 "
+        "AND EXISTS (SELECT 1 FROM keys WHERE kind = held.kind AND name = ? AND value = ? AND id = held.id) "
+        "ORDER BY id LIMIT ?",
+        kind, keyName, part, with.name, with.value, limit);
 }
 
 std::vector<int> Database::highestIds(const char* kind, const std::string& keyName, int limit) {

@@ -34,6 +34,9 @@ public:
     std::vector<int> ids(const char* kind, const Key& key);
     /// The id and text of every key of that name, by id.
     std::vector<std::pair<int, std::string>> keyTexts(const char* kind, const std::string& keyName);
+    /// By rising id, at most `limit`: those whose key `keyName` holds the text `part` and that have the key `with`.
+    std::vector<int> idsContaining(const char* kind, const std::string& keyName, const std::string& part,
+                                   const Key& with, int limit);
     /// By falling value of the key, then by id.
     std::vector<int> highestIds(const char* kind, const std::string& keyName, int limit);
 

@@ -90,6 +90,12 @@ std::vector<int> Store::highestIds(const DocumentType& type, const std::string& 
     return database_.highestIds(type.kind, keyName, limit);
 }
 
+std::vector<int> Store::idsContaining(const DocumentType& type, const std::string& keyName, const std::string& part,
+                                      const Key& with, int limit) {
+    saveKeys(type);
+    return database_.idsContaining(type.kind, keyName, part, with, limit);
+}
+
 std::vector<std::pair<int, std::string>> Store::keyTextsOf(const DocumentType& type, const std::string& keyName) {
     saveKeys(type);
     return database_.keyTexts(type.kind, keyName);

@@ -117,6 +117,13 @@ public:
         return keyTextsOf(kDocumentType<T>, keyName);
     }
 
+    /// By rising id, at most `limit`: those whose key `keyName` holds the text `part` and that also have the key
+    /// `with`.
+    template <class T>
+    std::vector<T*> containing(const std::string& keyName, const std::string& part, const Key& with, int limit) {
+        return loadEach<T>(idsContaining(kDocumentType<T>, keyName, part, with, limit));
+    }
+
     /// Those with the highest values of a key, best first.
     template <class T>
     std::vector<T*> highest(const std::string& keyName, int limit) {
@@ -144,6 +151,8 @@ private:
     int nextId(const char* kind);
     std::vector<int> idsOf(const DocumentType& type, const Key* key);
     std::vector<int> highestIds(const DocumentType& type, const std::string& keyName, int limit);
+    std::vector<int> idsContaining(const DocumentType& type, const std::string& keyName, const std::string& part,
+                                   const Key& with, int limit);
     std::vector<std::pair<int, std::string>> keyTextsOf(const DocumentType& type, const std::string& keyName);
     void saveKeys(const DocumentType& type);
 

@@ -214,6 +214,13 @@ bool isStranger(World& world, const Team& me, const Team& team) {
            !requestBetween(world, team.id, me.id);
 }
 
+// How many teams at most `isStranger` turns away for the team.
+int linkedCount(World& world, const Team& me) {
+    const FriendBook* book = world.find<FriendBook>(me.id);
+    const std::size_t friends = book ? book->friends.size() : 0;
+    return static_cast<int>(1 + friends + sentBy(world, me.id).size() + sentTo(world, me.id).size());
+}
+
 Json teamsJson(World& world, const std::vector<const Team*>& teams) {
     return Json::array(teams, [&](const Team* team) { return friendTeamJson(world, *team); });
 }
@@ -297,13 +304,16 @@ Json denyRequest(World& world, Team& me, const Request& request) {
 Json search(World& world, Team& me, const Request& request) {
     const std::string keyword = request.text("keyword", 12);
     require(!keyword.empty());
+    const int count = tuningOf(world).searchCount;
     std::vector<const Team*> found;
     const auto consider = [&](const Team& team) {
-        if (std::ssize(found) < tuningOf(world).searchCount && team.name.find(keyword) != std::string::npos &&
-            isStranger(world, me, team))
+        if (std::ssize(found) < count && team.name.find(keyword) != std::string::npos && isStranger(world, me, team))
             found.push_back(&team);
     };
-    for (const Team* team : world.all<Team>({"computer", false})) consider(*team);
+    // People first, oldest first: as many as are shown beside all that may be turned away.
+    for (const Team* team :
+         world.containing<Team>("name", keyword, {"computer", false}, count + linkedCount(world, me)))
+        consider(*team);
     for (const int id : poolOf(world)) consider(teamOf(world, id));
     return {{"teams", teamsJson(world, found)}, {"keyword", keyword}};
 }
@@ -326,8 +336,8 @@ Json searchPlatformFriends(World& world, Team& me, const Request& request) {
 Json recommend(World& world, Team& me, const Request&) {
     settle(world, me);
     const int count = tuningOf(world).recommendCount;
-    std::vector<Team*> people = world.all<Team>({"computer", false});
-    std::ranges::stable_sort(people, [](const Team* a, const Team* b) { return a->lastSeenAt > b->lastSeenAt; });
+    // Those seen last, enough of them that as many remain as are shown beside all that may be turned away.
+    const std::vector<Team*> people = world.highest<Team>("seen", count + linkedCount(world, me));
     std::vector<const Team*> found;
     for (const Team* team : people) {
         if (std::ssize(found) < count && isStranger(world, me, *team)) found.push_back(team);

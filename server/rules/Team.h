@@ -46,7 +46,11 @@ struct Team {
     FIELDS(id, name, teamCode, badgeCode, greeting, computer, grade, createdAt, lastSeenAt, ap, cash, energy, tickets,
            items, equipped, badges, highOverall)
 
-    Keys keys() const { return {{"name", name}, {"computer", computer}}; }
+    /// People's teams are found by when they were last seen, too.
+    Keys keys() const {
+        if (computer) return {{"name", name}, {"computer", computer}};
+        return {{"name", name}, {"computer", computer}, {"seen", lastSeenAt}};
+    }
 };
 
 /// Refuses the request with NOT_EXIST_TEAM when there is none.

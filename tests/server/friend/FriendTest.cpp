@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include "server/friend/Friends.h"
 #include "tests/support/server/ServerTest.h"
 
@@ -153,6 +155,25 @@ TEST_F(FriendTest, SearchFindsStrangersByNameAndPlatformUid) {
         EXPECT_EQ(teamIds(found, "teams"), std::vector{myId});
         EXPECT_EQ(found["teams"][0]["veskName"].asString(), "감독님");
     });
+}
+
+TEST_F(FriendTest, RecommendationsFollowWhenPeopleWereSeenInGamesSavedBeforeTheyWereLookedUpSo) {
+    const User first = registerGuest("lg");
+    advance(kMinute);
+    const User latest = registerGuest("lg");
+    // The saved game as it was before people's teams were looked up by when they were seen.
+    server.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "data" / "server.db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(db, "DELETE FROM keys WHERE name = 'seen'; PRAGMA user_version = 1", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    restart();
+    const std::vector<int> recommended = teamIds(get("/friends/recommends"), "teams");
+    ASSERT_GE(recommended.size(), 2U);
+    EXPECT_EQ(recommended[0], latest.teamId);
+    EXPECT_EQ(recommended[1], first.teamId);
 }
 
 }  // namespace
