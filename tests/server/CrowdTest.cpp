@@ -127,6 +127,10 @@ TEST_F(CrowdTest, RecommendationsAndSearchSkipWhomARequestLinksTo) {
     EXPECT_EQ(namesOf(post("/friends/search", {{"keyword", "군중0000"}})["teams"]),
               (std::vector<std::string>{"00001", "00002", "00003", "00004", "00005", "00006", "00007", "00008",
                                         "00009"}));
+    const std::vector<std::string> after = namesOf(post("/friends/search", {{"keyword", "중00"}})["teams"]);
+    ASSERT_EQ(after.size(), 20U);
+    EXPECT_EQ(after.front(), "00001");
+    EXPECT_EQ(after.back(), "00020");
 }
 
 }  // namespace
