@@ -110,7 +110,6 @@ TEST_F(HttpTest, TheGameIsAnsweredBesideManySlowConnectionsAndEachIsLetGo) {
     const std::string stalls[] = {"", head.substr(0, head.size() / 2), head + "ids=&"};
     std::vector<std::unique_ptr<RawConnection>> slow;
     std::vector<Trickle::Part> trickled;
-    const auto opened = steady_clock::now();
     for (int i = 0; i < 300; ++i) {
         slow.push_back(std::make_unique<RawConnection>(port));
         if (i % 5 < 3) {
@@ -122,6 +121,8 @@ TEST_F(HttpTest, TheGameIsAnsweredBesideManySlowConnectionsAndEachIsLetGo) {
             trickled.push_back({slow.back().get(), "ids=&n=1&xyz"});
         }
     }
+    // The last one connected then: on a busy machine, a connection past the kernel's queue waits for its retry.
+    const auto opened = steady_clock::now();
     const Trickle trickle(std::move(trickled));
     std::this_thread::sleep_for(milliseconds(200));
 
