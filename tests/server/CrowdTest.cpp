@@ -112,8 +112,8 @@ TEST_F(CrowdTest, RecommendationsAndSearchSkipWhomARequestLinksTo) {
     const Json recommended = get("/friends/recommends")["teams"];
     EXPECT_EQ(namesOf(recommended), (std::vector<std::string>{"00000", "07679", "05358", "03037", "00716", "08395"}));
     EXPECT_EQ(namesOf(post("/friends/search", {{"keyword", "군중0000"}})["teams"]),
-              (std::vector<std::string>{"00000", "00001", "00002", "00003", "00004", "00005", "00006", "00007",
-                                        "00008", "00009"}));
+              (std::vector<std::string>{"00000", "00001", "00002", "00003", "00004", "00005", "00006", "00007", "00008",
+                                        "00009"}));
     const std::vector<std::string> twenty = namesOf(post("/friends/search", {{"keyword", "중00"}})["teams"]);
     ASSERT_EQ(twenty.size(), 20U);
     EXPECT_EQ(twenty.back(), "00019");
@@ -124,9 +124,9 @@ TEST_F(CrowdTest, RecommendationsAndSearchSkipWhomARequestLinksTo) {
     server->transact([&](World& world) { world.add(FriendRequest{.fromId = asking, .toId = me.teamId}); });
     EXPECT_EQ(namesOf(get("/friends/recommends")["teams"]),
               (std::vector<std::string>{"07679", "03037", "00716", "08395", "06074", "03753"}));
-    EXPECT_EQ(namesOf(post("/friends/search", {{"keyword", "군중0000"}})["teams"]),
-              (std::vector<std::string>{"00001", "00002", "00003", "00004", "00005", "00006", "00007", "00008",
-                                        "00009"}));
+    EXPECT_EQ(
+        namesOf(post("/friends/search", {{"keyword", "군중0000"}})["teams"]),
+        (std::vector<std::string>{"00001", "00002", "00003", "00004", "00005", "00006", "00007", "00008", "00009"}));
     const std::vector<std::string> after = namesOf(post("/friends/search", {{"keyword", "중00"}})["teams"]);
     ASSERT_EQ(after.size(), 20U);
     EXPECT_EQ(after.front(), "00001");
