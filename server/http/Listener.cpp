@@ -124,6 +124,8 @@ struct Hub {
     // What a client sends after its reply, thrown away.
     std::array<char, 16 << 10> scrap{};
     int port = 0;
+    // Whether an accept, or the pause before one, is under way.
+    bool accepting = false;
 };
 
 // Reads one request, has it answered and sends the reply, with a deadline for each part. Lives while the hub lists it
@@ -292,6 +294,7 @@ Hub::Hub(int wanted, std::function<Response(const Request&)> handle) : handle(st
 
 void Hub::accept() {
     acceptor.async_accept([this](error_code error, tcp::socket socket) {
+        accepting = false;
         if (error == asio::error::operation_aborted) return;
         if (!error) {
             admit(std::move(socket));
@@ -302,12 +305,15 @@ void Hub::accept() {
             letOneGo();
             pause.expires_after(kAcceptPause);
             pause.async_wait([this](error_code waited) {
+                accepting = false;
                 if (!waited) accept();
             });
+            accepting = true;
             return;
         }
         accept();
     });
+    accepting = true;
 }
 
 void Hub::admit(tcp::socket socket) {
@@ -344,10 +350,11 @@ Listener::Listener(int port, std::function<Response(const Request&)> handle)
     : loop_(std::make_unique<Loop>(port, std::move(handle))), port_(loop_->port), thread_([this] { serve(); }) {}
 
 void Listener::serve() noexcept {
-    // What a handler throws (out of memory, say) leaves the loop here; the loop goes on, and the connection whose
-    // handler it was is let go by its deadline.
+    // What a handler throws (out of memory, say) leaves the loop here; the loop goes on, accepting again if that was
+    // where it failed, and the connection whose handler it was is let go by its deadline.
     for (;;) {
         try {
+            if (!loop_->accepting) loop_->accept();
             loop_->io.run();
             return;
         } catch (const std::exception& error) {
