@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include "server/base/Database.h"
+#include "server/base/Listen.h"
 #include "server/base/Secrets.h"
+#include "server/base/Upgrade.h"
 #include "server/base/World.h"
 #include "server/http/Listener.h"
 #include "server/http/Router.h"
@@ -24,14 +26,18 @@ Time systemTime() {
 struct LocalServer::Parts {
     explicit Parts(Options options)
         : clock(options.clock ? std::move(options.clock) : systemTime),
-          database(options.dataDir),
           site{.assetDir = options.assetDir,
                .debug = options.debug,
-               .random = Random(options.seed ? *options.seed : unpredictableSeed())} {}
+               .random = Random(options.seed ? *options.seed : unpredictableSeed())},
+          database(options.dataDir, [this](Database& opened, int version) {
+              World world(opened, site, clock());
+              publish(world, Upgrade{version});
+              world.commit();
+          }) {}
 
     std::function<Time()> clock;
-    Database database;
     Site site;
+    Database database;
     // Recursive, so that an interceptor can prepare state with `transact`.
     std::recursive_mutex mutex;
     Interceptor interceptor;

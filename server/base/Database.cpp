@@ -1,5 +1,6 @@
 #include "server/base/Database.h"
 
+#include <functional>
 #include <map>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -12,15 +13,18 @@ namespace {
 // The client uses ids as node tags, so they start above the tags that its layouts have.
 constexpr int kFirstId = 100001;
 
-// The schema's version is the number of these that have run. Append; never edit one.
+// The saved game's version is the number of these that have run. Append; never edit one. A step without SQL changes
+// documents only: the rules that read them convert those of earlier versions, as `Database::Conversion` says.
 constexpr const char* kMigrations[] = {
     R"(CREATE TABLE documents (kind TEXT, id INTEGER, body TEXT NOT NULL, PRIMARY KEY (kind, id));
        CREATE TABLE keys (kind TEXT, name TEXT, value, id INTEGER, PRIMARY KEY (kind, name, value, id)) WITHOUT ROWID;
        CREATE INDEX keys_of_document ON keys (kind, id);
        CREATE TABLE counters (kind TEXT PRIMARY KEY, last INTEGER NOT NULL) WITHOUT ROWID;)",
-    // People's teams have been looked up by when they were last seen since.
+    // 2: people's teams are looked up by when they were last seen.
     R"(INSERT OR IGNORE INTO keys SELECT 'team', 'seen', json_extract(body, '$.lastSeenAt'), id FROM documents
        WHERE kind = 'team' AND json_extract(body, '$.computer') = 0;)",
+    // 3: tournaments run one after another; arenas' line-ups hold only the team's players.
+    nullptr,
 };
 
 template <class T>
@@ -41,7 +45,29 @@ public:
         // The exclusive lock lasts as long as the connection, which keeps a second server out. A commit to the log
         // outlives a killed process without waiting for the disk.
         sqlite_.exec("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-        migrate();
+    }
+
+    /// Every step, the conversions among them, in one transaction, which the conversions' own joins.
+    void migrate(bool& joined, const std::function<void(int)>& convert) {
+        SQLite::Transaction transaction(sqlite_);
+        const std::size_t version = sqlite_.execAndGet("PRAGMA user_version").getUInt();
+        if (version > std::size(kMigrations)) throw std::runtime_error("the saved game is of a later version");
+        for (std::size_t step = version; step < std::size(kMigrations); ++step) {
+            if (kMigrations[step]) {
+                sqlite_.exec(kMigrations[step]);
+            } else {
+                joined = true;
+                try {
+                    convert(static_cast<int>(step + 1));
+                } catch (...) {
+                    joined = false;
+                    throw;
+                }
+                joined = false;
+            }
+        }
+        sqlite_.exec(fmt::format("PRAGMA user_version = {}", std::size(kMigrations)));
+        transaction.commit();
     }
 
     template <class... Values>
@@ -77,15 +103,6 @@ public:
     void rollBack() noexcept { sqlite_.tryExec("ROLLBACK"); }
 
 private:
-    void migrate() {
-        SQLite::Transaction transaction(sqlite_);
-        const std::size_t version = sqlite_.execAndGet("PRAGMA user_version").getUInt();
-        if (version > std::size(kMigrations)) throw std::runtime_error("the saved game is of a later version");
-        for (std::size_t step = version; step < std::size(kMigrations); ++step) sqlite_.exec(kMigrations[step]);
-        sqlite_.exec(fmt::format("PRAGMA user_version = {}", std::size(kMigrations)));
-        transaction.commit();
-    }
-
     template <class... Values>
     SQLite::Statement& prepare(const char* sql, const Values&... values) {
         SQLite::Statement& statement = statements_.try_emplace(sql, sqlite_, sql).first->second;
@@ -100,12 +117,15 @@ private:
     std::map<const char*, SQLite::Statement> statements_;
 };
 
-Database::Database(const std::filesystem::path& folder) {
+Database::Database(const std::filesystem::path& folder, const Conversion& convert) {
     if (std::filesystem::create_directories(folder)) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     }
     try {
         connection_ = std::make_unique<Connection>(folder / "server.db");
+        connection_->migrate(converting_, [&](int version) {
+            if (convert) convert(*this, version);
+        });
     } catch (const SQLite::Exception& error) {
         const char* reason = error.getErrorCode() == SQLITE_BUSY ? "another server is using it" : error.what();
         throw std::runtime_error(fmt::format("cannot open the saved game in {}: {}", folder.string(), reason));
@@ -115,15 +135,15 @@ Database::Database(const std::filesystem::path& folder) {
 Database::~Database() = default;
 
 void Database::begin() {
-    connection_->execute("BEGIN");
+    if (!converting_) connection_->execute("BEGIN");
 }
 
 void Database::commit() {
-    connection_->execute("COMMIT");
+    if (!converting_) connection_->execute("COMMIT");
 }
 
 void Database::rollBack() noexcept {
-    connection_->rollBack();
+    if (!converting_) connection_->rollBack();
 }
 
 int Database::nextId(const char* kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +15,12 @@ namespace server {
 /// The saved game: texts by kind and id in SQLite, and their look-up keys. All of the server's SQL is in here.
 class Database {
 public:
+    /// Brings the documents of a game saved before `version` into the form that version reads, once, when the game is
+    /// opened. Its transaction is the one that raises the version: what it begins and commits joins that.
+    using Conversion = std::function<void(Database&, int version)>;
+
     /// Throws std::runtime_error when another server has the folder, or a later version wrote it.
-    explicit Database(const std::filesystem::path& folder);
+    explicit Database(const std::filesystem::path& folder, const Conversion& convert = {});
     ~Database();
 
     void begin();
@@ -43,6 +48,7 @@ public:
 private:
     class Connection;
     std::unique_ptr<Connection> connection_;
+    bool converting_ = false;
 };
 
 }  // namespace server

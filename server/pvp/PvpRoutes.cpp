@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "server/base/Upgrade.h"
 #include "server/base/World.h"
 #include "server/http/Routes.h"
 #include "server/live/Games.h"
@@ -273,8 +274,6 @@ Doc& arenaOf(World& world, Team& me) {
         pvp.lineup = rosterOf(world, me).lineup;
         pvp.autoLoaded = true;
     }
-    // Of games saved while a player could leave the team without leaving this line-up.
-    dropLeavers(world, me, pvp);
     if constexpr (std::is_same_v<Doc, Competition>) {
         if (pvp.locked) passToReadyStarter(pvp);
     }
@@ -532,7 +531,17 @@ Json showResult(World& world, Team& me, const Request&) {
     return resultReply(world, me, arenaOf<Doc>(world, me));
 }
 
+// Games saved while a player could leave the team without leaving these line-ups may still hold him.
+void dropOldLeavers(World& world, const Upgrade& upgrade) {
+    if (upgrade.version != 3) return;
+    for (Pvp* pvp : world.all<Pvp>()) dropLeavers(world, teamOf(world, pvp->id), *pvp);
+    for (Competition* competition : world.all<Competition>()) {
+        dropLeavers(world, teamOf(world, competition->id), *competition);
+    }
+}
+
 const Listen removal{forgetPlayer};
+const Listen upgrade{dropOldLeavers};
 const Routes routes{
     {GET, "/pvp", showInfo<Pvp>},
     {GET, "/pvp/roster", showRoster<Pvp>},

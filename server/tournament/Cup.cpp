@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "server/base/Listen.h"
+#include "server/base/Upgrade.h"
 #include "server/base/World.h"
 #include "server/live/Games.h"
 #include "server/rules/Gifts.h"
@@ -55,9 +57,10 @@ bool hasRewardsLeft(const CupTuning& tuning, const Cup& cup, const Team* team) {
     return false;
 }
 
-// The next tournament takes applications from now on. A team that never had a place in the bracket of the last one
-// played nothing, so whatever it still has paid goes back to it; one still waiting to hear of its place hears that
-// the application failed. What was won and not collected waits in the winners' gift boxes.
+// The next tournament takes applications from now on. A team that did not play the last one to its end, never having
+// had a place in its bracket or the bracket not having been played through, gets back whatever it still has paid; one
+// still waiting to hear of its place hears that the application failed. What was won and not collected waits in the
+// winners' gift boxes.
 void startCup(World& world, Cup& cup) {
     const CupTuning& tuning = world.tuning<CupTuning>();
     Cup next{.id = cup.id,
@@ -69,8 +72,9 @@ void startCup(World& world, Cup& cup) {
         if (hasRewardsLeft(tuning, cup, entry)) {
             sendGift(world, teamOf(world, entry.teamId), prizeOf(tuning, cup, entry.teamId));
         }
+        const bool playedThrough = cup.firstSlotOf(entry.teamId) && cup.roundsPlayed == tuning.maxRoundNo;
+        if (!playedThrough) refund(world, entry);
         if (cup.firstSlotOf(entry.teamId)) continue;
-        refund(world, entry);
         if (!entry.announced && std::ranges::find(next.unheardFailures, entry.teamId) == next.unheardFailures.end()) {
             next.unheardFailures.push_back(entry.teamId);
         }
@@ -79,8 +83,35 @@ void startCup(World& world, Cup& cup) {
         if (hasRewardLeft(tuning, cup, vote)) sendGift(world, teamOf(world, vote.teamId), tuning.pollReward);
     }
     next.year = Date(next.baseDate).year;
+    next.settledAt = world.now;
     cup = std::move(next);
 }
+
+// A clock set back, by hand or by time sync, moves the timetable by as much, so that no phase comes again and none is
+// cut short.
+void followClock(World& world, Cup& cup) {
+    if (world.now < cup.settledAt) {
+        const Time back = cup.settledAt - world.now;
+        cup.baseDate -= back;
+        for (CupEntry& entry : cup.entries) {
+            if (entry.placeAt != 0) entry.placeAt -= back;
+        }
+    }
+    cup.settledAt = world.now;
+}
+
+// Games saved while the timetable opened applications twelve hours before a start at a fixed hour may hold one whose
+// applications would still be closed: it opens them now, and its applicants keep their places.
+void convertTimetable(World& world, const Upgrade& upgrade) {
+    if (upgrade.version != 3) return;
+    const CupTuning& tuning = world.tuning<CupTuning>();
+    Cup* cup = world.find<Cup>(0);
+    if (!cup || cup->baseDate == 0 || !cup->slots.empty() || world.now >= cup->totalStartDate(tuning)) return;
+    cup->baseDate = world.now + seconds(tuning.firstApplyTime);
+    cup->year = Date(cup->baseDate).year;
+}
+
+const Listen upgrade{convertTimetable};
 
 // Applications are taken only before the start, so each has its place, while there is room, once its wait is over or
 // once the bracket is drawn, whichever comes first: however late the next request comes.
@@ -290,9 +321,8 @@ int Cup::championId(int maxRoundNo) const {
 Cup& currentCup(World& world, const Team* asking) {
     const CupTuning& tuning = world.tuning<CupTuning>();
     Cup& cup = world.of<Cup>();
-    // The timetable opens applications as soon as the last tournament is over, never later: one saved under another
-    // timetable that would still keep them closed gives way at once.
-    if (cup.baseDate == 0 || world.now < cup.totalStartDate(tuning)) startCup(world, cup);
+    if (cup.baseDate == 0) startCup(world, cup);
+    followClock(world, cup);
     // A bracket once drawn is played through, also when nobody looked in again until after its end.
     playDueRounds(world, cup);
     if (world.now >= cup.totalEndDate(tuning)) startCup(world, cup);

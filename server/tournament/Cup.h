@@ -130,7 +130,10 @@ struct Cup {
     /// Teams whose application to an earlier tournament came to nothing while they waited to hear of it: the next
     /// question of that wait hears so, unless the team has looked at this one since.
     std::vector<int> unheardFailures;
-    FIELDS(id, year, no, baseDate, entries, slots, votes, roundsPlayed, finalGameId, computerIds, unheardFailures)
+    /// The clock when it was last brought up to date. A clock set back takes the timetable back with it.
+    Time settledAt = 0;
+    FIELDS(id, year, no, baseDate, entries, slots, votes, roundsPlayed, finalGameId, computerIds, unheardFailures,
+           settledAt)
 
     Time totalStartDate(const CupTuning& tuning) const;
     Time totalEndDate(const CupTuning& tuning) const;
@@ -154,7 +157,8 @@ struct Cup {
 
 /// The running tournament, brought up to date: a new one once the last is over, places given, the bracket drawn and
 /// the rounds that are due played. After the final the next one opens as soon as `asking` has nothing left to
-/// collect, or without a team that asks, as soon as nobody has.
+/// collect, or without a team that asks, as soon as nobody has. When the clock has gone back since, the timetable
+/// goes back as far: what was played stays played, and what is left comes as long after as it would have.
 Cup& currentCup(World& world, const Team* asking = nullptr);
 /// Moves the timetable of the running tournament so that `now` is `into` after the start of the phase; the bracket
 /// and rounds already played stay as they are.

@@ -1,6 +1,7 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include "server/rules/Roster.h"
 #include "server/rules/Team.h"
@@ -294,42 +295,60 @@ TEST_F(TournamentTest, TheNextTournamentBeginsOnceTheLastIsOver) {
 
 // A saved game keeps the tournament it had; the timetable may have changed since. Only one whose applications open
 // later than a tournament begun now would opens again at once, paying back what its entries paid.
-TEST_F(TournamentTest, ATournamentTheTimetableWouldNotGiveIsReplacedAtOnce) {
+// Games saved before tournaments ran one after another may hold one whose applications the timetable keeps closed
+// for hours: opening such a game once opens them, keeping its applicants and what they paid. Later games are never
+// changed so, whatever the clock says.
+TEST_F(TournamentTest, AGameSavedUnderTheOldTimetableOpensItsApplicationsWhenOpened) {
     struct Case {
         const char* what;
+        int savedVersion;
         CupPhase phase;
         Time left;
-        bool replaced;
+        bool opened;
     };
-    for (const Case& each : {Case{"applications 22 hours off", CupPhase::FirstApplyWait, 22 * kHour, true},
-                             Case{"applications a second off", CupPhase::FirstApplyWait, kSecond, true},
-                             Case{"first applications open", CupPhase::FirstApply, 30 * kSecond, false},
-                             Case{"between the applications", CupPhase::SecondApplyWait, 30 * kSecond, false}}) {
+    for (const Case& each : {Case{"old, applications 22 hours off", 1, CupPhase::FirstApplyWait, 22 * kHour, true},
+                             Case{"old, applications a second off", 2, CupPhase::FirstApplyWait, kSecond, true},
+                             Case{"old, applications open", 1, CupPhase::FirstApply, 30 * kSecond, false},
+                             Case{"old, between the applications", 1, CupPhase::SecondApplyWait, 30 * kSecond, false},
+                             Case{"new, applications 22 hours off", 3, CupPhase::FirstApplyWait, 22 * kHour, false}}) {
         const int ap = team().ap;
         int no = 0, tickets = 0;
-        // As a saved game holds it: moved and entered into at once, not yet brought up to date.
+        Time start = 0;
         withTeam([&](World& world, Team& team) {
             Cup& cup = currentCup(world);
             moveCup(world, cup, each.phase, 1, each.left);
             cup.entries.push_back(
                 {.teamId = team.id, .placed = true, .announced = true, .paid = {.ap = 1000}, .ticketsPaid = 1});
             no = cup.no;
+            start = cup.totalStartDate(world.tuning<CupTuning>());
             team.ap -= 1000;
             tickets = ticketsOf(world, team).value -= 1;
         });
+        server.reset();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((options.dataDir / "server.db").c_str(), &db), SQLITE_OK);
+        const std::string version = "PRAGMA user_version = " + std::to_string(each.savedVersion);
+        EXPECT_EQ(sqlite3_exec(db, version.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        restart();
+
         const Json apply = info();
         EXPECT_EQ(apply["type"].asString(), "APPLY") << each.what;
-        EXPECT_EQ(apply["tm"]["no"].asInt(), each.replaced ? no + 1 : no) << each.what;
-        EXPECT_EQ(apply["applyTime"].asBool(), each.replaced) << each.what;
-        if (each.replaced) {
-            EXPECT_LE(apply["tm"]["totalStartDate"].asInt64(), now.load()) << each.what;
-            EXPECT_EQ(team().ap, ap) << each.what;
-            withTeam([&](World& world, Team& team) { EXPECT_EQ(ticketsOf(world, team).value, tickets + 1); });
+        EXPECT_EQ(apply["tm"]["no"].asInt(), no) << each.what;
+        if (each.opened) {
+            EXPECT_EQ(apply["tm"]["totalStartDate"].asInt64(), now.load()) << each.what;
         } else {
-            EXPECT_EQ(team().ap, ap - 1000) << each.what;
+            EXPECT_EQ(apply["tm"]["totalStartDate"].asInt64(), start) << each.what;
         }
-        withTeam([](World& world, Team& team) {
-            std::erase_if(currentCup(world).entries, [&](const CupEntry& entry) { return entry.teamId == team.id; });
+        EXPECT_EQ(team().ap, ap - 1000) << each.what;
+        withTeam([&](World& world, Team& team) {
+            EXPECT_EQ(ticketsOf(world, team).value, tickets) << each.what;
+            Cup& cup = currentCup(world);
+            ASSERT_NE(cup.placedEntryOf(team.id), nullptr) << each.what;
+            EXPECT_EQ(cup.placedEntryOf(team.id)->paid.ap, 1000) << each.what;
+            std::erase_if(cup.entries, [&](const CupEntry& entry) { return entry.teamId == team.id; });
+            earn(team, {.ap = 1000});
+            moveCup(world, cup, CupPhase::FirstApply, 1, 30 * kSecond);
         });
     }
 }
