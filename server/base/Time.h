@@ -13,6 +13,12 @@ inline constexpr Time kMinute = 60 * kSecond;
 inline constexpr Time kHour = 60 * kMinute;
 inline constexpr Time kDay = 24 * kHour;
 
+/// `until`, which was set `length` after some moment: one further off than that was set before the clock went back,
+/// and comes no later than it would have had it been set now. So a wait outlasts no clock set back.
+inline Time atMostAfter(Time until, Time now, Time length) {
+    return until - now > length ? now + length : until;
+}
+
 /// A moment on the calendar of the machine's time zone, which is the player's.
 struct Date {
     explicit Date(Time time);

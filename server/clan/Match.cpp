@@ -26,6 +26,19 @@ ClanMatch& settleClanMatch(World& world, Team& me) {
     const bool stale = match.seasonNo != season.no || !clan || clan->id != match.clanId ||
                        (match.phase != ClanMatchPhase::Matching && !world.find<Clan>(match.otherClanId));
     if (stale) match.phase = ClanMatchPhase::None;
+    const ClanMatchTuning& tuning = clanMatchTuning(world);
+    switch (match.phase) {
+        case ClanMatchPhase::Matching:
+            match.phaseUntil = atMostAfter(match.phaseUntil, world.now, tuning.matchSeconds * kSecond);
+            break;
+        case ClanMatchPhase::KeyPlayer:
+            match.phaseUntil = atMostAfter(match.phaseUntil, world.now, tuning.tacticSeconds * kSecond);
+            break;
+        case ClanMatchPhase::Playing:
+            match.phaseUntil = atMostAfter(match.phaseUntil, world.now, tuning.playSeconds * kSecond);
+            break;
+        default: break;
+    }
     return match;
 }
 

@@ -171,7 +171,8 @@ LadderSeason& settleLadder(World& world) {
     castGroups(world, season.current.no);
 
     const Time round = tuning.roundMinutes * kMinute;
-    const Time due = (world.now - season.playedUntil) / round;
+    // None while a clock set back is still before the last round played.
+    const Time due = std::max<Time>((world.now - season.playedUntil) / round, 0);
     for (Time played = std::max<Time>(due - tuning.roundsCaughtUp, 0); played < due; ++played)
         playRound(world, season.current.no);
     season.playedUntil += due * round;

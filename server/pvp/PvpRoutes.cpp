@@ -239,8 +239,9 @@ template <class Doc>
 ArenaPool& settlePool(World& world) {
     const PvpTuning& tuning = world.tuning<PvpTuning>();
     ArenaPool& pool = world.of<typename Doc::Pool>();
+    // A clock set back into the last season leaves this one running.
     const int season = seasonOf(world);
-    if (pool.seasonNo != season) {
+    if (pool.seasonNo < season) {
         if (pool.seasonNo != 0) {
             playRounds<Doc>(world, pool, playingTime<Doc>(world, pool.seasonNo).end);
             for (Doc* entry : world.all<Doc>({"season", pool.seasonNo})) {
@@ -266,9 +267,8 @@ ArenaPool& settlePool(World& world) {
 // line-up.
 template <class Doc>
 Doc& arenaOf(World& world, Team& me) {
-    settlePool<Doc>(world);
+    const int season = settlePool<Doc>(world).seasonNo;
     Doc& pvp = world.of<Doc>(me.id);
-    const int season = seasonOf(world);
     if (pvp.seasonNo != season) endSeason(world, pvp, season);
     if (!pvp.lineup) {
         pvp.lineup = rosterOf(world, me).lineup;
@@ -277,6 +277,11 @@ Doc& arenaOf(World& world, Team& me) {
     if constexpr (std::is_same_v<Doc, Competition>) {
         if (pvp.locked) passToReadyStarter(pvp);
     }
+    // A clock set back makes no wait of a bout longer than it is.
+    const PvpTuning& tuning = world.tuning<PvpTuning>();
+    if (pvp.state == BoutState::Waiting) pvp.since = atMostAfter(pvp.since, world.now, 0);
+    if (pvp.state == BoutState::Tactic) pvp.since = atMostAfter(pvp.since, world.now, tuning.tacticSeconds * kSecond);
+    if (pvp.state == BoutState::Playing) pvp.since = atMostAfter(pvp.since, world.now, tuning.playSeconds * kSecond);
     return pvp;
 }
 

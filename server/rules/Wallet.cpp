@@ -25,6 +25,8 @@ void fill(Refillable& counter, Time until, int cap, Time period) {
 
 Refillable& settle(Refillable& counter, Time now, const RefillRule& rule, int raise) {
     const Time period = rule.periodSeconds * kSecond;
+    // A clock set back makes the next refill wait no longer than a period.
+    counter.refillTime = std::min(counter.refillTime, now);
     if (counter.extendTime != 0 && now > counter.extendTime) {
         fill(counter, counter.extendTime, rule.max + raise, period);
         counter.extendTime = 0;

@@ -465,6 +465,7 @@ protected:
                 std::erase_if(rosterOf(world, team).players,
                               [&](const Player& player) { return std::ranges::count(leavers, player.id) > 0; });
             });
+            reopenAs(1);
         }
         const Lineup after = lineupOf(mode);
         withTeam([&](World& world, Team& team) { EXPECT_TRUE(isValidLineup(world, team, after)); });

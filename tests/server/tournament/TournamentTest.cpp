@@ -1,7 +1,6 @@
 #include <set>
 
 #include <fmt/format.h>
-#include <sqlite3.h>
 
 #include "server/rules/Roster.h"
 #include "server/rules/Team.h"
@@ -324,13 +323,7 @@ TEST_F(TournamentTest, AGameSavedUnderTheOldTimetableOpensItsApplicationsWhenOpe
             team.ap -= 1000;
             tickets = ticketsOf(world, team).value -= 1;
         });
-        server.reset();
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((options.dataDir / "server.db").c_str(), &db), SQLITE_OK);
-        const std::string version = "PRAGMA user_version = " + std::to_string(each.savedVersion);
-        EXPECT_EQ(sqlite3_exec(db, version.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
-        restart();
+        reopenAs(each.savedVersion);
 
         const Json apply = info();
         EXPECT_EQ(apply["type"].asString(), "APPLY") << each.what;

@@ -1,5 +1,7 @@
 #include "tests/support/server/ServerTest.h"
 
+#include <sqlite3.h>
+
 #include "server/base/Secrets.h"
 
 namespace server {
@@ -97,6 +99,17 @@ Fields ServerTest::firstChoices(const std::string& teamCode) {
 
 void ServerTest::restart() {
     server.emplace(options);
+}
+
+void ServerTest::reopenAs(int savedVersion) {
+    server.reset();
+    sqlite3* db = nullptr;
+    if (sqlite3_open((options.dataDir / "server.db").c_str(), &db) != SQLITE_OK) throw std::runtime_error("no saved game");
+    const std::string sql = "PRAGMA user_version = " + std::to_string(savedVersion);
+    const int done = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    if (done != SQLITE_OK) throw std::runtime_error("the saved game's version stays");
+    restart();
 }
 
 std::string refusalOf(const std::function<void()>& attempt) {

@@ -56,6 +56,8 @@ protected:
     void advance(Time span) { now += span; }
     /// A new server on the same folder, with `options` as they are now.
     void restart();
+    /// A new server on the same folder, once the saved game has been marked as written by that version.
+    void reopenAs(int savedVersion);
 
     std::atomic<Time> now;
     const std::filesystem::path folder;
