@@ -80,6 +80,7 @@ void renew(World& world, Report& report, const Narrowing& narrowing) {
 
 Report& reportOf(World& world, const Team& team) {
     Report& report = world.of<Report>(team.id);
+    report.nextRefreshTime = atMostAfter(report.nextRefreshTime, world.now, scouting(world).periodMinutes * kMinute);
     if (world.now >= report.nextRefreshTime) renew(world, report, Narrowing{});
     return report;
 }
@@ -205,7 +206,9 @@ Json contract(World& world, Team& me, const Request& request) {
 void addScoutingInfo(World& world, const MainSummary& summary) {
     const Report* report = world.find<Report>(summary.team.id);
     const bool standing = report && report->nextRefreshTime > world.now;
-    summary.info.set("nextSrRefreshTime", standing ? report->nextRefreshTime : 0);
+    summary.info.set(
+        "nextSrRefreshTime",
+        standing ? atMostAfter(report->nextRefreshTime, world.now, scouting(world).periodMinutes * kMinute) : 0);
     summary.info.set("scoutOptionSale", scouting(world).sale);
 }
 

@@ -104,7 +104,8 @@ void ServerTest::restart() {
 void ServerTest::reopenAs(int savedVersion) {
     server.reset();
     sqlite3* db = nullptr;
-    if (sqlite3_open((options.dataDir / "server.db").c_str(), &db) != SQLITE_OK) throw std::runtime_error("no saved game");
+    if (sqlite3_open((options.dataDir / "server.db").c_str(), &db) != SQLITE_OK)
+        throw std::runtime_error("no saved game");
     const std::string sql = "PRAGMA user_version = " + std::to_string(savedVersion);
     const int done = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     sqlite3_close(db);
