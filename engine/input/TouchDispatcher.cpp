@@ -26,7 +26,8 @@ void TouchDispatcher::stealTouch(const Touch& touch, TouchDelegate* thief) {
 }
 
 void TouchDispatcher::frameDrawn(int64_t ms) {
-    if (std::exchange(screenChanged_, false)) shownSinceMs_ = ms;
+    // A clock set back since the screen was shown would turn every touch away until it caught up.
+    if (std::exchange(screenChanged_, false) || ms < shownSinceMs_) shownSinceMs_ = ms;
 }
 
 void TouchDispatcher::touchBegan(int id, Vec2 location) {

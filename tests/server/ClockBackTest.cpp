@@ -191,8 +191,7 @@ const Timetable kTimetables[] = {
      },
      [](ClockBackTest& t) { t.cupPaysOnePrize(); }},
     {"tournamentPlaced", [](ClockBackTest& t) { t.placeInCup(); }, [](ClockBackTest& t) { t.get("/tournament"); },
-     [](ClockBackTest& t) { t.stillInCup(); },
-     [](ClockBackTest& t) { t.cupPaysOnePrize(); }},
+     [](ClockBackTest& t) { t.stillInCup(); }, [](ClockBackTest& t) { t.cupPaysOnePrize(); }},
     {"tournamentRoundPlaying",
      [](ClockBackTest& t) {
          t.placeInCup();
@@ -310,8 +309,7 @@ const Timetable kTimetables[] = {
          EXPECT_EQ(t.get("/clan/game")["type"].asString(), "PLAY");
      },
      [](ClockBackTest& t) { EXPECT_EQ(t.tickets(), 49); }},
-    {"clanMatchGamePlaying", [](ClockBackTest& t) { t.playClanGame(); },
-     [](ClockBackTest& t) { t.get("/clan/game"); },
+    {"clanMatchGamePlaying", [](ClockBackTest& t) { t.playClanGame(); }, [](ClockBackTest& t) { t.get("/clan/game"); },
      [](ClockBackTest& t) {
          t.advance(3 * kSecond);
          EXPECT_EQ(t.get("/clan/game")["type"].asString(), "GAME_RESULT");

@@ -127,9 +127,9 @@ void settle(Session& session, Args&) {
     if (!session.settle()) fail("the game does not come to rest");
 }
 
+// Back as well, as a clock set back by hand or by time sync goes, for the game and its server alike.
 void moveClock(Session& session, Args& args) {
     const double seconds = args.number();
-    if (seconds < 0) throw Failure("time only moves on");
     session.frame();
     session.skip(static_cast<int64_t>(seconds * 1000));
     session.frame();

@@ -33,9 +33,8 @@ void guessRight(Session& session) {
 }
 
 // "given tournament PHASE [ROUND] [SECONDS]": the running tournament is in that phase of that round, which ends that
-// many seconds (60) from now. PHASE is one of apply, secondApplyWait, secondApply, playing, roundEnd, reward: a
-// tournament whose applications are still to open would give way to one that takes them at once. "given tournament
-// entry" gives the team its place in it.
+// many seconds (60) from now. PHASE is one of apply, secondApplyWait, secondApply, playing, roundEnd, reward. "given
+// tournament entry" gives the team its place in it.
 void movePhase(Session& session, Args& args) {
     static const std::map<std::string, CupPhase> kPhases{
         {"apply", CupPhase::FirstApply},        {"secondApplyWait", CupPhase::SecondApplyWait},

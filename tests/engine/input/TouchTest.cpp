@@ -115,5 +115,16 @@ TEST_F(TouchTest, ATouchMadeBeforeTheScreenChangedIsShownBeginsNowhere) {
     EXPECT_EQ(log, "Ab Ae Ab Ae ");
 }
 
+// The machine's clock set back, by hand or by time sync, leaves the screen that shows as touchable as before.
+TEST_F(TouchTest, ATouchAfterTheClockWasSetBackIsHeard) {
+    listen('A', 0, false);
+    director()->touches().screenChanged();
+    frame();
+    skip(-60 * 60 * 1000);
+    frame();
+    tap(kMiddle);
+    EXPECT_EQ(log, "Ab Ae ");
+}
+
 }  // namespace
 }  // namespace dugout
