@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "server/clan/Clans.h"
+#include "server/clan/Match.h"
 #include "server/ladder/Ladder.h"
 #include "server/rules/Gifts.h"
 #include "server/rules/Wallet.h"
@@ -315,6 +316,26 @@ const Timetable kTimetables[] = {
          EXPECT_EQ(t.get("/clan/game")["type"].asString(), "GAME_RESULT");
      },
      [](ClockBackTest& t) { EXPECT_EQ(t.tickets(), 49); }},
+
+    {"clanMatchesOfTheDayPlayed",
+     [](ClockBackTest& t) {
+         t.joinComputerClan();
+         t.withTeam([](World& world, Team& team) {
+             ClanMatch& match = world.of<ClanMatch>(team.id);
+             match.phase = ClanMatchPhase::None;
+             match.matchesToday = clanMatchTuning(world).matchesPerDay;
+         });
+     },
+     [](ClockBackTest& t) { t.get("/clan/game"); },
+     // Today's matches stay played however far back the clock goes, and the next day's come once it is that day.
+     [](ClockBackTest& t) {
+         EXPECT_EQ(t.send(POST, "/clan/game/play", {{"playForce", "false"}}).code, "CLAN_PLAY_TIME_FINISHED");
+     },
+     [](ClockBackTest& t) {
+         EXPECT_EQ(t.send(POST, "/clan/game/play", {{"playForce", "false"}}).code, "CLAN_PLAY_TIME_FINISHED");
+         t.advance(kDay);
+         EXPECT_EQ(t.post("/clan/game/play", {{"playForce", "false"}})["type"].asString(), "MATCHING");
+     }},
 
     {"energyRefilling",
      [](ClockBackTest& t) {
