@@ -249,12 +249,18 @@ TEST_F(HttpTest, StoppingWaitsForNoClientAndKeepsWhatWasAnswered) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(Json::parse(reply->body)["resultCode"], Json("SUCCESS"));
 
-    const std::string head = headFor(port, "/korvath/api/test/ap", 4);
+    // The body that trickles stops a byte short of its length, so that however slowly the server comes to stop, the
+    // request it holds is never whole.
+    const std::string head = fmt::format(
+        "POST /korvath/api/test/ap HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nqorToken: {}\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 5\r\n\r\n",
+        port, me.token);
     const RawConnection silent(port), headFirst(port), bodyFirst(port), unread(port);
     bodyFirst.send(head);
     unread.send(fmt::format("GET /test/large HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", port));
     const Trickle trickle({{&headFirst, head}, {&bodyFirst, "ap=8"}}, milliseconds(100), std::chrono::seconds(5));
-    std::this_thread::sleep_for(milliseconds(200));
+    // The server is writing the reply that nobody reads on.
+    ASSERT_FALSE(unread.receiveSome(std::chrono::seconds(10)).empty());
     const auto start = steady_clock::now();
     server.reset();
     const auto took = std::chrono::duration_cast<milliseconds>(steady_clock::now() - start);
