@@ -390,7 +390,7 @@ Json play(World& world, Team& me, const Request& request) {
     FriendLink* link = book.find(rival.id);
     require(link != nullptr, "NOT_FRIEND");
     const int today = Date(world.now).dayNumber;
-    if (book.matchDay != today) {
+    if (book.matchDay < today) {
         book.matchDay = today;
         book.matchesToday = 0;
     }

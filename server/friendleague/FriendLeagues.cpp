@@ -232,7 +232,7 @@ int friendLeagueDays(World& world, const FriendLeagueRoom& room) {
 int friendLeagueDay(World& world, const FriendLeagueRoom& room) {
     if (!room.started) return 0;
     const Time dayLength = tuningOf(world).dayMinutes * kMinute;
-    const auto day = (world.now - room.startedAt) / dayLength + 1;
+    const auto day = std::max<Time>(world.now - room.startedAt, 0) / dayLength + 1;
     return static_cast<int>(std::min<Time>(day, friendLeagueDays(world, room)));
 }
 

@@ -142,7 +142,7 @@ void record(World& world, LadderEntrant& entrant, std::vector<LadderGameRecord>&
     entrant.dayPoints[day] = entrant.point;
 
     const int today = Date(world.now).dayNumber;
-    if (entrant.today != today) {
+    if (entrant.today < today) {
         entrant.today = today;
         entrant.todayGames = entrant.todayDelta = 0;
     }

@@ -370,6 +370,43 @@ const Timetable kTimetables[] = {
          EXPECT_EQ(t.tickets(), 5);
      }},
 
+    {"friendLeagueSecondDay",
+     [](ClockBackTest& t) {
+         t.post("/friendLeagues/@new", {{"typeCode", "BASIC_FREE"}, {"title", "퇴근후 야구"}, {"pwd", ""}});
+         t.advance(10 * kMinute);
+         EXPECT_TRUE(t.get("/friendLeagues").find("reward"));
+         t.advance(20 * kMinute);
+         EXPECT_TRUE(t.get("/friendLeagues").find("reward"));
+         for (int i = 0; i < 3; ++i) {
+             t.post("/friendLeagues/@current/play");
+             t.post("/friendLeagues/@current/tactics/1");
+         }
+         t.value0 = 0;
+     },
+     [](ClockBackTest& t) { t.value0 += t.get("/friendLeagues").find("reward") != nullptr; },
+     // The league day's pack stays taken and its games played while the clock shows an earlier day.
+     [](ClockBackTest& t) { EXPECT_EQ(t.send(POST, "/friendLeagues/@current/play").code, "FRIEND_LEAGUE_GAME_LIMIT"); },
+     [](ClockBackTest& t) {
+         EXPECT_EQ(t.value0, 0);
+         EXPECT_EQ(t.send(POST, "/friendLeagues/@current/play").code, "FRIEND_LEAGUE_GAME_LIMIT");
+         t.advance(20 * kMinute);
+         EXPECT_TRUE(t.get("/friendLeagues").find("reward"));
+         EXPECT_FALSE(t.get("/friendLeagues").find("reward"));
+         EXPECT_NE(t.send(POST, "/friendLeagues/@current/play").code, "FRIEND_LEAGUE_GAME_LIMIT");
+     }},
+    {"rouletteSpunOut",
+     [](ClockBackTest& t) {
+         t.withTeam([](World&, Team& team) { team.ap = 100'000; });
+         for (int i = 0; i < 3; ++i) t.post("/ezone");
+     },
+     [](ClockBackTest& t) { t.get("/shop"); },
+     [](ClockBackTest& t) { EXPECT_EQ(t.send(POST, "/ezone").code, "EXCEED_DAILY_EZONE_LIMIT"); },
+     [](ClockBackTest& t) {
+         EXPECT_EQ(t.send(POST, "/ezone").code, "EXCEED_DAILY_EZONE_LIMIT");
+         t.advance(kDay);
+         EXPECT_EQ(t.send(POST, "/ezone").code, "SUCCESS");
+     }},
+
     {"attendanceTaken",
      [](ClockBackTest& t) {
          t.post("/teams/@me/attendanceReward");
