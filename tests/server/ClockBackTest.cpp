@@ -107,9 +107,10 @@ public:
             EXPECT_GT(currentCup(world).no, cupNo);
             for (const CupPrize& prize : world.tuning<CupTuning>().rewards) prizes.push_back(prize.reward.ap);
         });
+        // Taking part pays what the entry cost, so the ticket tells a refund from a prize.
         const int won = apWithGifts() - (ap0 - 1000);
-        if (won == 1000) {
-            EXPECT_EQ(tickets(), 50);
+        if (tickets() == 50) {
+            EXPECT_EQ(won, 1000);
         } else {
             EXPECT_EQ(std::ranges::count(prizes, won), 1) << won;
             EXPECT_EQ(tickets(), 49);
