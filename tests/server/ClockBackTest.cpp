@@ -135,6 +135,17 @@ public:
         advance((now / season + 1) * season + minutes * kMinute - now);
     }
 
+    void boutEnds(const std::string& mode) {
+        advance(2 * kSecond);
+        EXPECT_EQ(get(mode + "/result")["state"].asString(), "FINISHED");
+    }
+
+    // The game of the season counts once, and its ticket was spent once.
+    void boutCountedOnce(const std::string& mode) {
+        EXPECT_EQ(boutsOfSeason(mode), 1);
+        EXPECT_EQ(tickets(), 49);
+    }
+
     int boutsOfSeason(const std::string& mode) {
         const Json record = get(mode)["gameInfo"]["record"];
         return record["winCnt"].asInt() + record["drawCnt"].asInt() + record["loseCnt"].asInt();
@@ -251,22 +262,14 @@ const Timetable kTimetables[] = {
          t.plentyOfTickets();
          t.playBout("/pvp");
      },
-     [](ClockBackTest& t) { t.get("/pvp"); },
-     [](ClockBackTest& t) {
-         t.advance(2 * kSecond);
-         EXPECT_EQ(t.get("/pvp/result")["state"].asString(), "FINISHED");
-     },
-     [](ClockBackTest& t) {
-         EXPECT_EQ(t.boutsOfSeason("/pvp"), 1);
-         EXPECT_EQ(t.tickets(), 49);
-     }},
+     [](ClockBackTest& t) { t.get("/pvp"); }, [](ClockBackTest& t) { t.boutEnds("/pvp"); },
+     [](ClockBackTest& t) { t.boutCountedOnce("/pvp"); }},
     {"challengeSeasonJustBegun",
      [](ClockBackTest& t) {
          t.toSeasonMinute(1);
          t.plentyOfTickets();
          t.playBout("/pvp");
-         t.advance(2 * kSecond);
-         EXPECT_EQ(t.get("/pvp/result")["state"].asString(), "FINISHED");
+         t.boutEnds("/pvp");
          t.ap0 = t.team().ap;
      },
      [](ClockBackTest& t) { t.get("/pvp"); }, nothing,
@@ -284,15 +287,8 @@ const Timetable kTimetables[] = {
          t.plentyOfTickets();
          t.playBout("/competition");
      },
-     [](ClockBackTest& t) { t.get("/competition"); },
-     [](ClockBackTest& t) {
-         t.advance(2 * kSecond);
-         EXPECT_EQ(t.get("/competition/result")["state"].asString(), "FINISHED");
-     },
-     [](ClockBackTest& t) {
-         EXPECT_EQ(t.boutsOfSeason("/competition"), 1);
-         EXPECT_EQ(t.tickets(), 49);
-     }},
+     [](ClockBackTest& t) { t.get("/competition"); }, [](ClockBackTest& t) { t.boutEnds("/competition"); },
+     [](ClockBackTest& t) { t.boutCountedOnce("/competition"); }},
 
     {"ladderRoundsRunning",
      [](ClockBackTest& t) {

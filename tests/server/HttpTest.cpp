@@ -68,14 +68,21 @@ protected:
         });
     }
 
-    /// From now on, `routed` counts the requests that reach the routes, and the first of them holds the listener
-    /// until `letGo` is called.
-    void holdFirst() {
+    /// From now on, `routed` counts the requests that reach the routes. A client's first request, whose reply it
+    /// waits for, holds the listener until `letGo` is called; the thread returned is that client.
+    std::thread holdFirst(int port) {
         server->setInterceptor([this](const Request&, const auto& proceed) {
             if (!held.exchange(true)) released.wait();
             ++routed;
             return proceed();
         });
+        std::thread client([this, port] {
+            const RawConnection connection(port);
+            connection.send(apRequest(port, 1));
+            connection.receive();
+        });
+        while (!held) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return client;
     }
 
     /// A request that sets my AP, whole, as the game sends it.
@@ -85,10 +92,6 @@ protected:
             "POST /korvath/api/test/ap HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nqorToken: {}\r\n"
             "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
             port, me.token, form.size(), form);
-    }
-
-    void waitUntilHeld() const {
-        while (!held) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     std::atomic<int> routed = 0;
@@ -323,13 +326,7 @@ TEST_F(HttpTest, AFaultInARouteChangesNothing) {
 
 TEST_F(HttpTest, ARequestWhoseClientHasGoneIsNotRun) {
     const int port = listen();
-    holdFirst();
-    std::thread first([&] {
-        const RawConnection connection(port);
-        connection.send(apRequest(port, 1));
-        connection.receive();
-    });
-    waitUntilHeld();
+    std::thread first = holdFirst(port);
     // Whole requests whose clients close at once, and then one whose client waits for its reply.
     for (int ap = 2; ap <= 4; ++ap) RawConnection(port).send(apRequest(port, ap));
     const RawConnection waiting(port);
@@ -345,13 +342,7 @@ TEST_F(HttpTest, ARequestWhoseClientHasGoneIsNotRun) {
 
 TEST_F(HttpTest, TheKernelQueuesNoMoreConnectionsThanTheListenerKeeps) {
     const int port = listen();
-    holdFirst();
-    std::thread first([&] {
-        const RawConnection connection(port);
-        connection.send(apRequest(port, 1));
-        connection.receive();
-    });
-    waitUntilHeld();
+    std::thread first = holdFirst(port);
     // While the listener answers, connections wait in the kernel's queue, and past its length are not taken.
     sockaddr_in address{};
     address.sin_family = AF_INET;
