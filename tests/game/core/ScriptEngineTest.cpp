@@ -90,7 +90,8 @@ TEST_F(ScriptEngineTest, ADeckRewardsItsMembersWhileThereAreEnough) {
     TeamRoster team(roster().set("deckYear", 2009).text("deckTeamCode", "kia").text("deckGrade", "C"));
     EXPECT_EQ(team.getPureOverall(), 7 * 70 + 5 * 2);
     EXPECT_EQ(team.getPlayer(3)->deckBufStat, 0) << "of another year";
-    EXPECT_THAT(decks->getAvailableDecks(team, team.deck).usable, testing::Contains(team.deck));
+    // Once, though every player of the team is of its year and club.
+    EXPECT_THAT(decks->getAvailableDecks(team, team.deck).usable, testing::Contains(team.deck).Times(1));
     EXPECT_THAT(decks->getDeckCondStr(team.deck), HasSubstr("4명"));
 
     for (int id : {1, 2}) team.updatePlayer(std::make_shared<TeamPlayer>(fielder(id).set("year", 2000)));

@@ -48,6 +48,7 @@ TEST_F(InstructInfoTest, TheEarlyFinishCostsLessAsTimePasses) {
         {"cash, over", 1, 0, 6, 0},
         {"AP, 61 minutes", 2, 61 * kMinute, 6, 200},
         {"AP, 60 minutes", 2, 60 * kMinute, 6, 100},
+        {"AP, a block a unit", 2, 60 * kMinute, 1, 600},
         {"AP without a time unit", 2, 60 * kMinute, std::nullopt, 0},
         {"cash with a time unit of 0", 1, 60 * kMinute, 6, 2, 0},
     };
