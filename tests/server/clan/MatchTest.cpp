@@ -200,7 +200,7 @@ TEST_F(ClanMatchTest, ARefusedOrImpossibleMatchCostsNothing) {
     EXPECT_EQ(send(POST, "/clan/game/teams/1").code, "CANNOT_CLAN_PLAY");
 }
 
-TEST_F(ClanMatchTest, ASearchThatFindsNobodyGivesTheTicketBack) {
+TEST_F(ClanMatchTest, ASearchThatFindsNobodyGivesTheTicketAndTheDaysMatchBack) {
     const int clanId = joinComputerClan();
     const int tickets = team().tickets.value;
     post("/clan/game/play", {{"playForce", "false"}});
@@ -218,6 +218,7 @@ TEST_F(ClanMatchTest, ASearchThatFindsNobodyGivesTheTicketBack) {
     EXPECT_TRUE(reply["notMatched"].asBool());
     EXPECT_EQ(team().tickets.value, tickets);
     EXPECT_EQ(reply["team"]["ticketCnt"].asInt(), tickets);
+    withTeam([](World& world, Team& team) { EXPECT_EQ(world.of<ClanMatch>(team.id).matchesToday, 0); });
 }
 
 TEST_F(ClanMatchTest, AMatchEndsWithItsSeasonAndTheDaysMatchesAreLimited) {
