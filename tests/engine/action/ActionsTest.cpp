@@ -64,7 +64,10 @@ TEST_F(ActionsTest, EasesBendTheProgress) {
     const std::pair<Curve, float> atAQuarter[] = {{Curve::In, 6.25f},
                                                   {Curve::Out, 50},
                                                   {Curve::InOut, 12.5f},
+                                                  {Curve::ExponentialIn, 0.55f},
                                                   {Curve::ExponentialOut, 82.32f},
+                                                  {Curve::ExponentialInOut, 1.56f},
+                                                  {Curve::SineIn, 7.61f},
                                                   {Curve::SineOut, 38.27f}};
     for (const auto& [curve, expected] : atAQuarter) {
         node->setPosition({});
