@@ -85,6 +85,14 @@ class SlipsTest(unittest.TestCase):
         added = subprocess.run([str(SLIPS), "--sum", str(report), str(report)], capture_output=True, text=True)
         self.assertIn("caught 2 / planted 4", added.stdout)
 
+        # Planted again, the survivor alone, on the tree as it is now, where its line has moved down.
+        (self.root / "src/Larger.cpp").write_text("// One more line.\n" + SOURCE)
+        self.commit()
+        again = self.slips("--again", str(report))
+        self.assertEqual(again.returncode, 0, again.stdout + again.stderr)
+        self.assertIn("src/Larger.cpp:3  comparison", again.stdout)
+        self.assertIn("caught 0 / planted 1", again.stdout)
+
     def test_a_changed_tree_is_refused(self):
         (self.root / "src/Larger.cpp").write_text(SOURCE + "// mine\n")
         ran = self.slips("--count", "1")
