@@ -86,6 +86,9 @@ TEST_F(TouchLayersTest, PagesTurnOnlyAfterALongSwipeAndNeverPastTheEnds) {
     drag(kFirstCell, kFirstCell + Vec2{29, 0}, 1);
     EXPECT_THAT(tapped, ElementsAre(106));
     EXPECT_EQ(pages->pageNumberForPosition({-1440, 0}), 1);
+    // Far past either end, the nearest page is the end's.
+    EXPECT_EQ(pages->pageNumberForPosition({-4 * 960, 0}), 2);
+    EXPECT_EQ(pages->pageNumberForPosition({960, 0}), 0);
 }
 
 TEST_F(TouchLayersTest, PagesResistPastTheEndAndJumpBackWhenTheTouchIsCancelled) {

@@ -1,3 +1,4 @@
+#include "server/league/Leaders.h"
 #include "server/league/LeagueEvents.h"
 #include "server/league/LeagueTuning.h"
 #include "server/league/Season.h"
@@ -144,6 +145,25 @@ TEST_F(LeagueTest, RatesAreLedOnlyByRegularPlayers) {
         for (const Json& entry : boards["ERA"].items()) EXPECT_GE(recordOf(entry).pitIp, 3 * season.roundsPlayed);
         for (const Json& entry : boards["AVG"].items()) EXPECT_GE(recordOf(entry).batAb, 2 * season.roundsPlayed);
     });
+}
+
+// A closer's saves weigh as much as a slugger's bases: ten saves over thirty outs make the season's most valuable
+// player, ahead of a batter of 13 bases and 10 runs batted in, until half the saves would not.
+TEST_F(LeagueTest, TheMostValuablePlayerWeighsSavesBesideBases) {
+    start();
+    for (const int saves : {10, 5}) {
+        withTeam([&](World& world, Team& me) {
+            const Season& season = world.of<Season>(me.id);
+            for (const int teamId : season.teamIds) world.of<SeasonStats>(teamId).regular.clear();
+            const Roster& roster = rosterOf(world, me);
+            const int closer = roster.lineup.spIds.front(), slugger = roster.lineup.startings.front().playerId;
+            SeasonRecords& records = world.of<SeasonStats>(me.id).regular;
+            records[closer] = {.pitIp = 30, .pitS = saves, .pitEr = 5};
+            records[slugger] = {.batAb = 20, .batHit = 10, .batHr = 1, .batRbi = 10};
+            const Json mvp = Leaders(world, season).awardJson()["mvp"];
+            EXPECT_EQ(mvp["player"]["playerId"].asInt(), saves == 10 ? closer : slugger) << saves;
+        });
+    }
 }
 
 TEST_F(LeagueTest, RefusalsCostNothing) {
