@@ -16,13 +16,15 @@ TEST_F(ContainersTest, FlowAndRowPlaceTheirChildren) {
     EXPECT_EQ(find(1)->boundingBox(), (Rect{3, 29, 0, 10}));
     EXPECT_EQ(find(2)->boundingBox(), (Rect{3, 5, 0, 20}));
 
-    const auto* row =
-        build<HorizontalLayer>(R"(<horizontalLayer height="20" paddingLeft="10" gapX="5" autoResize="true">
+    const auto* row = build<HorizontalLayer>(
+        R"(<horizontalLayer height="20" paddingLeft="10" paddingTop="4" gapX="5" autoResize="true">
         <node tag="3" width="30"/><node width="40"/><node tag="4" width="50"/></horizontalLayer>)");
     EXPECT_EQ(row->getWidth(), 150);
     EXPECT_EQ(row->getInnerSize().width, 130);
     EXPECT_EQ(find(3)->boundingBox().maxX(), 140);
     EXPECT_EQ(find(4)->boundingBox().x, 10);
+    // Centred in the height below the top's padding.
+    EXPECT_EQ(find(3)->getPosition().y, 8);
 }
 
 TEST_F(ContainersTest, EveryGridFollowsTheSameRule) {
