@@ -56,6 +56,19 @@ TEST_F(WheelTest, SnapsToTheNearestItemAndAtLeastOneStep) {
     EXPECT_FALSE(find(105));
 }
 
+// A finger that leaves the ring's end has turned the wheel a quarter, three steps of 30 degrees, however far it goes.
+TEST_F(WheelTest, ADragPastTheRingsEndTurnsItAQuarter) {
+    buildWheel(30);
+    press({510, 540});
+    moveTo({480, 540});
+    moveTo({10, 540});
+    EXPECT_NEAR(find(100)->getParent()->getPosition().x, 480 - 400, 0.1f);
+    lift({10, 540});
+    seconds(0.4f);
+    EXPECT_THAT(centers, ElementsAre(100, 103));
+    EXPECT_NEAR(find(103)->worldBounds().center().x, 480, 0.01f);
+}
+
 TEST_F(WheelTest, OnlyTheCentreOfAWheelAtRestCanBeTapped) {
     buildWheel(30);
     tapOn(find(101));
