@@ -73,14 +73,25 @@ TEST_F(UtilsTest, NotificationsFollowTheCounters) {
     team->energy = team->ticket = {.value = 5, .max = 10, .period = 300, .refillTime = started};
     GameContext::getInstance()->setTeam(team);
     LocalPushManager* pushes = LocalPushManager::sharedManager();
+    for (const auto enable : {&LocalPushManager::setEnergyPushEnabled, &LocalPushManager::setTicketPushEnabled,
+                              &LocalPushManager::setSrPushEnabled})
+        (pushes->*enable)(true);
     pushes->registerRefillablePushes();
+    // Each kind keeps its id from one launch and one version to the next, which cancel what an earlier one set.
+    pushes->registerScoutReportPush(GameContext::getInstance()->getTime() + 60'000);
     EXPECT_EQ(shell.notifications.at(10001).seconds, 1400);
+    EXPECT_EQ(shell.notifications.at(10002).seconds, 1400);
+    EXPECT_EQ(shell.notifications.at(10003).seconds, 60);
 
     pushes->setTicketPushEnabled(false);
     EXPECT_TRUE(shell.bools["ticketPushDisabled"]);
     team->energy.value = 10;
     pushes->registerRefillablePushes();
+    EXPECT_EQ(shell.notifications.size(), 1U);
+    pushes->setSrPushEnabled(false);
     EXPECT_TRUE(shell.notifications.empty());
+    pushes->setTicketPushEnabled(true);
+    pushes->setSrPushEnabled(true);
 }
 
 }  // namespace
