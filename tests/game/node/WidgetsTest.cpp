@@ -34,6 +34,7 @@ TEST_F(GameWidgetTest, NumbersKeepTwoDigitsAndTakeTheirBandsColour) {
     const auto color = [](int stat) { return StatLabel::create(stat, kBoldFont, 14, kBlack)->getColor(); };
     EXPECT_EQ(color(69), kBlack);
     EXPECT_EQ(color(70), (Color3{249, 227, 113}));
+    EXPECT_EQ(color(109), (Color3{186, 100, 255}));
     EXPECT_EQ(color(110), (Color3{238, 76, 206}));
 }
 
