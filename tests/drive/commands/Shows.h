@@ -48,6 +48,11 @@ inline std::string withCommas(int number) {
     return (number < 0 ? "-" : "") + digits;
 }
 
+// Outs as innings and the outs over them: 20 outs are "6.2", 21 are "7".
+inline std::string innings(int outs) {
+    return outs % 3 == 0 ? std::to_string(outs / 3) : fmt::format("{}.{}", outs / 3, outs % 3);
+}
+
 inline std::string record(int win, int draw, int lose) {
     return fmt::format("{}승 {}무 {}패", win, draw, lose);
 }

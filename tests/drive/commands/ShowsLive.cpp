@@ -105,11 +105,6 @@ void boxScore(Check& check, const Part& part) {
     }
 }
 
-// Innings pitched as the box score gives them: 20 outs are "6.2", 21 are "7".
-std::string innings(int outs) {
-    return outs % 3 == 0 ? std::to_string(outs / 3) : fmt::format("{}.{}", outs / 3, outs % 3);
-}
-
 // A team's page of player records: its batters' or its pitchers' rows, in order, as the server counted them in the
 // latest game between the teams of the line score. The rows on screen are a run of them, all when they fit.
 void playerRecords(Check& check, const Part& part) {

@@ -27,11 +27,6 @@ std::string decimals(double value, int places) {
     return fmt::format("{:.{}f}", static_cast<float>(value), places);
 }
 
-// Outs as innings and the outs over them, "33.1".
-std::string innings(int outs) {
-    return outs % 3 == 0 ? std::to_string(outs / 3) : fmt::format("{}.{}", outs / 3, outs % 3);
-}
-
 std::string trimmed(const std::string& text) {
     const size_t end = text.find_last_not_of(' ');
     return end == std::string::npos ? std::string() : text.substr(0, end + 1);
