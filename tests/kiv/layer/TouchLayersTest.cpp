@@ -91,6 +91,14 @@ TEST_F(TouchLayersTest, PagesTurnOnlyAfterALongSwipeAndNeverPastTheEnds) {
     EXPECT_EQ(pages->pageNumberForPosition({960, 0}), 0);
 }
 
+// A grid given no rows or columns holds one item a page.
+TEST_F(TouchLayersTest, PagesWithoutAGridHoldOneItemEach) {
+    const auto* pages =
+        build<GridScrollLayer>(R"(<gridScrollLayer width="960" height="640">)" +
+                               repeat(3, R"(<node tag="{}" width="300" height="300"/>)") + "</gridScrollLayer>");
+    EXPECT_EQ(pages->getTotalScreens(), 3);
+}
+
 TEST_F(TouchLayersTest, PagesResistPastTheEndAndJumpBackWhenTheTouchIsCancelled) {
     GridScrollLayer* pages = buildPages();
     pages->setMarginOffset(480);

@@ -2,6 +2,7 @@
 #include "server/rules/Roster.h"
 #include "server/rules/TeamColor.h"
 #include "server/rules/TeamMaker.h"
+#include "server/team/Achievements.h"
 #include "tests/support/server/ServerTest.h"
 
 namespace server {
@@ -95,7 +96,26 @@ TEST_F(FeedTest, LeagueNewsAnswersTakeEffectInTheTeamAndItsNextGame) {
     const Json compare = feedOfKind(feeds, "COMPARE");
     EXPECT_EQ(compare["data"]["home"]["teamName"].asString(), team().name);
     EXPECT_GE(compare["data"]["away"]["batAvgRank"].asInt(), 1);
-    EXPECT_FALSE(feedOfKind(feeds, "MISSION")["data"]["missions"].items().empty());
+    // The achievements nearest their goals first, and those as near in the order of their series.
+    const Json missions = feedOfKind(feeds, "MISSION")["data"]["missions"];
+    ASSERT_GE(missions.items().size(), 2U);
+    withTeam([&](World& world, Team& team) {
+        std::vector<std::string> series;
+        for (const AchievementStep& step : achievementSteps(world, team)) series.push_back(step.descr);
+        const auto share = [](const Json& mission) {
+            return mission["currCnt"].asDouble() / mission["goalCnt"].asDouble();
+        };
+        const auto place = [&](const Json& mission) {
+            return std::ranges::find(series, mission["title"].asString()) - series.begin();
+        };
+        for (std::size_t i = 1; i < missions.items().size(); ++i) {
+            const Json &before = missions[i - 1], &after = missions[i];
+            EXPECT_GE(share(before), share(after)) << i;
+            if (share(before) == share(after)) {
+                EXPECT_LT(place(before), place(after)) << i;
+            }
+        }
+    });
     EXPECT_EQ(send(POST, replyPath(compare, 1)).code, "INVALID_PARAMETER");
 
     // The style: one digit for each order, each from 1 to 5.
