@@ -36,6 +36,7 @@ TEST_F(KivUtilsTest, ShapesText) {
         {addCommas(-123456), "-123,456"},
         {getRemainTimeStr(-5, "%02d:%02d:%02d"), "00:00:00"},
         {getRemainTimeStr(86399999, "%d시간 %d분"), "23시간 59분"},
+        {getRemainTimeStr(3600000, "%02d:%02d:%02d"), "01:00:00"},
         {getRemainTimeStr(86400000, "%d"), "1일"},
         {trim(padded, " "), "a b"},
         {padded, " a b"},
