@@ -93,8 +93,8 @@ TEST_F(FriendTest, ComputerRunTeamsAskOnceInAWhileAndAnswerWhatTheyAreAsked) {
     advance(2 * kMinute);
     EXPECT_TRUE(get("/friends/requests/@send")["requests"].items().empty());
     const size_t made = get("/friends")["friends"].items().size();
-    EXPECT_GT(made, 0U);
-    EXPECT_LT(made, 6U) << "some should have said no, at this seed";
+    // Three in four say yes: at this seed, one says no.
+    EXPECT_EQ(made, 5U);
 }
 
 TEST_F(FriendTest, TheRewardsFollowTheNumberOfFriends) {

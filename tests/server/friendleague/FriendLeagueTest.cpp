@@ -107,7 +107,11 @@ TEST_F(FriendLeagueTest, APasswordIsCheckedOnLookingAndJoiningAndShownOnlyToWhoe
     // Two accounts share the league, and the opener may no longer leave it.
     const Json joined = post(path(leagueId, "/join"), {{"pwd", "ab12"}});
     EXPECT_EQ(joined["dataType"].asString(), "WAIT");
-    EXPECT_EQ(joined["info"]["teams"].items().size(), 2U);
+    // In the order they joined.
+    ASSERT_EQ(joined["info"]["teams"].items().size(), 2U);
+    EXPECT_EQ(joined["info"]["teams"][0]["rank"].asInt(), 1);
+    EXPECT_EQ(joined["info"]["teams"][1]["rank"].asInt(), 2);
+    EXPECT_EQ(joined["info"]["teams"][1]["teamId"].asInt(), team().id);
     me = opener;
     const Reply refused = send(POST, "/friendLeagues/@current/leave");
     EXPECT_EQ(refused.code, "CANNOT_LEAVE_FRIEND_LEAGUE");
@@ -129,7 +133,7 @@ TEST_F(FriendLeagueTest, FormAndFundsAreCheckedBeforeAnythingIsPaid) {
               "CANNOT_JOIN_FRIEND_LEAGUE");
 }
 
-TEST_F(FriendLeagueTest, TheOpenerAloneLeavesWithTheSponsorAndJoinApButNotTheOpeningFee) {
+TEST_F(FriendLeagueTest, TheOpenerLeavesWhileNoPersonHasJoinedWithTheSponsorAndJoinApButNotTheOpeningFee) {
     const int ap = team().ap;
     const int leagueId = leagueIdOf(create("BASIC_SILVER"));
     const Json left = post("/friendLeagues/@current/leave");
@@ -141,6 +145,13 @@ TEST_F(FriendLeagueTest, TheOpenerAloneLeavesWithTheSponsorAndJoinApButNotTheOpe
     const Json list = get("/friendLeagues");
     EXPECT_EQ(list["dataType"].asString(), "LIST");
     for (const Json& league : list["leagues"].items()) EXPECT_NE(league["title"].asString(), "퇴근후 야구");
+
+    // Computer-run teams that have joined keep no opener in.
+    create("BASIC_FREE");
+    advance(2 * kMinute);
+    ASSERT_GT(get("/friendLeagues")["info"]["teams"].items().size(), 1U);
+    EXPECT_TRUE(post("/friendLeagues/@current/leave")["creator"].asBool());
+    EXPECT_EQ(get("/friendLeagues")["dataType"].asString(), "LIST");
 }
 
 TEST_F(FriendLeagueTest, ComputerRunTeamsKeepLeaguesOpenThatAreGivenUpWithoutAPersonInThem) {
@@ -236,6 +247,7 @@ TEST_F(FriendLeagueTest, TheNextLeagueAfterAFinishedOneHasItsFirstDaysPackAndGam
         const Json first = startedState();
         ASSERT_EQ(first["dataType"].asString(), "MAIN");
         EXPECT_EQ(first["info"]["day"].asInt(), 1);
+        EXPECT_EQ(first["info"]["todayEndDate"].asInt64(), now + tuning().dayMinutes * kMinute);
         EXPECT_TRUE(first.find("reward"));
         EXPECT_EQ(first["info"]["todayGameCnt"].asInt(), 0);
         EXPECT_TRUE(get("/main")["friendLeagueAvailable"].asBool());
