@@ -91,6 +91,9 @@ TEST_F(GameWidgetTest, RedrawnEmblemsStayInPlace) {
     logo->setIsSelected(true, true);
     EXPECT_THAT(texts(logo), ElementsAre("sk"));
     EXPECT_THAT(logo->getPosition(), IsAt(5, 6));
+    // Centred where it is put, as a wheel puts it.
+    EXPECT_GT(logo->getHeight(), 0);
+    EXPECT_THAT(logo->boundingBox().center(), IsAt(5, 6));
 }
 
 TEST_F(GameWidgetTest, PageDotsAreCentredAndMarkTheCurrentPage) {
