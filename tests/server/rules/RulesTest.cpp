@@ -118,6 +118,39 @@ TEST_F(RulesTest, TheAutomaticLineupFieldsEachPlaceWithOneWhoPlaysIt) {
     });
 }
 
+// With every shortstop hurt, the place goes to a weaker man from the bench who can play it, not to the regular
+// second baseman, whose own place would then go to somebody worse.
+TEST_F(RulesTest, TheAutomaticLineupMovesARegularOnlyWhenTheBenchCannotFillThePlace) {
+    withTeam([](World& world, Team& team) {
+        Roster& roster = rosterOf(world, team);
+        std::set<int> persons;
+        const Card* second = nullptr;
+        for (Player& player : roster.players) {
+            const Card& card = cardOf(world, player.id);
+            persons.insert(card.personId);
+            if (card.role == Role::SS) player.injuryState = 1;
+            if (card.role == Role::B2 && (!second || card.overall > second->overall)) second = &card;
+        }
+        ASSERT_TRUE(second && second->canPlay(Position::SS));
+        const Card* spare = nullptr;
+        for (const Card& card : catalogue(world).cards()) {
+            if (card.type == CardType::Normal && card.role != Role::SS && card.canPlay(Position::SS) &&
+                card.overall < second->overall - 10 && !persons.contains(card.personId)) {
+                spare = &card;
+                break;
+            }
+        }
+        ASSERT_TRUE(spare);
+        acquireCard(world, team, *spare);
+
+        const Lineup lineup = autoLineup(world, team, roster.lineup);
+        std::map<Position, int> atPlace;
+        for (const Starter& starter : lineup.startings) atPlace[starter.pos] = starter.playerId;
+        EXPECT_EQ(atPlace[Position::SS], spare->id);
+        EXPECT_EQ(atPlace[Position::B2], second->id);
+    });
+}
+
 TEST_F(RulesTest, TheWorstPartOfAPlayersConditionDecides) {
     withTeam([](World& world, Team& team) {
         Roster& roster = rosterOf(world, team);
