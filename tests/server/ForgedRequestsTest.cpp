@@ -266,6 +266,7 @@ TEST_F(ForgedRequestsTest, AmountsOutOfReasonAreRefused) {
                  {{"wish", "true"}},
                  unknown("NOT_EXIST_PLAYER")},
                 {"a gift", POST, "/gifts/" + number, {}, unknown("ALREADY_RECV_REWARD")},
+                {"a feed's answer", POST, "/feeds/" + number + "/reply/1", {}, unknown("NOT_EXIST_FEED")},
             });
     }
     expectRefused(cases);
