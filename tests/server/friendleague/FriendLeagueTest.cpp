@@ -37,6 +37,23 @@ protected:
         return get("/friendLeagues");
     }
 
+    // Of the games between computer-run teams in my league, the last round played and the first not played.
+    std::pair<int, int> computerRoundsPlayed() {
+        std::pair<int, int> rounds{0, 0};
+        withTeam([&](World& world, Team& team) {
+            const FriendLeagueRoom& room = world.get<FriendLeagueRoom>(world.of<FriendLeagueMember>(team.id).leagueId);
+            for (const Fixture& game : room.fixtures) {
+                if (game.involves(team.id)) continue;
+                if (game.isFinished()) {
+                    rounds.first = std::max(rounds.first, game.roundNo);
+                } else if (rounds.second == 0 || game.roundNo < rounds.second) {
+                    rounds.second = game.roundNo;
+                }
+            }
+        });
+        return rounds;
+    }
+
     // Plays the team's next game with the first key player.
     Json playOne() {
         post("/friendLeagues/@current/play");
@@ -202,6 +219,8 @@ TEST_F(FriendLeagueTest, ARunningLeagueKeepsTheDailyLimitAndHandsOutTheDaysPackO
     EXPECT_EQ(info["todayGameLimit"].asInt(), 3);
     EXPECT_EQ(info["day"].asInt(), 1);
     EXPECT_TRUE(info.find("homeTeam"));
+    // The computer-run teams play their own games of the day's rounds, and no more, while mine are still to come.
+    EXPECT_EQ(computerRoundsPlayed(), std::make_pair(3, 4));
 
     const Json match = post("/friendLeagues/@current/play");
     EXPECT_EQ(match["gameType"].asString(), "FRIEND_LEAGUE");
@@ -219,6 +238,7 @@ TEST_F(FriendLeagueTest, ARunningLeagueKeepsTheDailyLimitAndHandsOutTheDaysPackO
     const Json nextDay = get("/friendLeagues");
     EXPECT_EQ(nextDay["info"]["todayGameCnt"].asInt(), 0);
     EXPECT_EQ(nextDay["info"]["day"].asInt(), 2);
+    EXPECT_EQ(computerRoundsPlayed(), std::make_pair(6, 7));
     EXPECT_TRUE(nextDay.find("reward"));
 }
 
