@@ -82,6 +82,8 @@ TEST_F(SimulationTest, RatingsSkillsAndOrdersShowInTheFigures) {
         const char* what;
         void (*change)(Athlete&);
         int R::*rises;
+        // How many times as often, at least, as the unchanged side.
+        double by = 1.08;
     } cases[] = {
         {"contact", [](Athlete& a) { a.stats.contact += 30; }, &R::batHit},
         {"power", [](Athlete& a) { a.stats.power += 20; }, &R::batHr},
@@ -96,20 +98,21 @@ TEST_F(SimulationTest, RatingsSkillsAndOrdersShowInTheFigures) {
         {"tiredness", [](Athlete& a) { a.freshness = 0.7; }, &R::pitG},
         {"skill", [](Athlete& a) { a.skills.push_back(&clutch); }, &R::batRispHit},
         {"bat", [](Athlete& a) { a.strategy.bat = 1; }, &R::batBb},
-        {"bunt", [](Athlete& a) { a.strategy.bunt = 5; }, &R::batSh},
-        {"run", [](Athlete& a) { a.strategy.run = 5; }, &R::batSb},
+        // The top order more than doubles the tries that the middle one makes.
+        {"bunt", [](Athlete& a) { a.strategy.bunt = 5; }, &R::batSh, 1.8},
+        {"run", [](Athlete& a) { a.strategy.run = 5; }, &R::batSb, 1.8},
         {"pit", [](Athlete& a) { a.strategy.pit = 1; }, &R::pitG},
         {"ball", [](Athlete& a) { a.strategy.ball = 1; }, &R::pitBb},
     };
     const Side side = sideOf(70), rival = sideOf(70);
     Series usual;
     usual.add(side, rival, 400);
-    for (const auto& [what, change, rises] : cases) {
+    for (const auto& [what, change, rises, by] : cases) {
         Side changed = side;
         changeAll(changed, change);
         Series series;
         series.add(changed, rival, 400);
-        EXPECT_GT(series.perGame(rises), 1.08 * usual.perGame(rises)) << what;
+        EXPECT_GT(series.perGame(rises), by * usual.perGame(rises)) << what;
     }
 }
 
