@@ -422,5 +422,40 @@ TEST_F(FriendLeagueTest, AWeekOfVisitsToTheListKeepsTheLeaguesAndTheirTeamsFew) 
     }
 }
 
+// Leagues that wait at the same time share the pool's computer-run teams: with one a strength, two people's leagues
+// opened together, whose owners look in every minute, take the same teams and make no more.
+TEST_F(FriendLeagueTest, LeaguesWaitingAtOnceShareThePoolsTeams) {
+    withTeam([&](World& world, Team&) {
+        FriendLeagueTuning changed = world.tuning<FriendLeagueTuning>();
+        changed.computerPool = 1;
+        world.setTuning(changed);
+    });
+    std::vector<User> people;
+    for (int i = 0; i < 2; ++i) {
+        people.push_back(me = registerGuest());
+        create("BASIC_FREE");
+    }
+    for (int minute = 0; minute <= tuning().waitMinutes; ++minute) {
+        advance(kMinute);
+        for (const User& person : people) {
+            me = person;
+            get("/friendLeagues");
+        }
+    }
+    std::vector<std::set<int>> computers;
+    for (const User& person : people) {
+        me = person;
+        const Json state = get("/friendLeagues");
+        ASSERT_EQ(state["dataType"].asString(), "MAIN");
+        computers.emplace_back();
+        for (const Json& line : state["info"]["teams"].items()) {
+            const int teamId = line["teamId"].asInt();
+            if (teamId != people[0].teamId && teamId != people[1].teamId) computers.back().insert(teamId);
+        }
+    }
+    EXPECT_EQ(computers[0].size(), std::size_t(tuning().computerTeams));
+    EXPECT_EQ(computers[0], computers[1]);
+}
+
 }  // namespace
 }  // namespace server
