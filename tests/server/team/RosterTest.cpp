@@ -1,4 +1,5 @@
 #include "server/rules/Roster.h"
+#include "server/rules/Squad.h"
 #include "tests/support/server/ServerTest.h"
 
 namespace server {
@@ -57,12 +58,25 @@ TEST_F(RosterTest, ADeckRaisesItsMembersInTheFirstTeamAndNeedsEnoughOfThem) {
     };
     EXPECT_EQ(send(POST, "/roster/@deck", deck("lg", "S")).code, "INVALID_ROSTER");
 
+    // As each plays today, by id.
+    const auto rated = [&] {
+        std::map<int, int> overall;
+        withTeam([&](World& world, Team& team) {
+            const Squad squad(world, team);
+            for (const RatedPlayer& player : squad.players()) overall[player.own.id] = player.overall;
+        });
+        return overall;
+    };
     const Lineup firstTeam = lineup();
+    const std::map<int, int> before = rated();
     const Json roster = post("/roster/@deck", deck("kia", "C"));
+    const std::map<int, int> after = rated();
     int raised = 0;
     for (const Json& player : roster["players"].items()) {
-        const bool member = player["teamCode"] == Json("kia") && firstTeam.includes(player["playerId"].asInt());
+        const int id = player["playerId"].asInt();
+        const bool member = player["teamCode"] == Json("kia") && firstTeam.includes(id);
         EXPECT_EQ(player["deckBufStat"].asInt() > 0, member);
+        EXPECT_EQ(after.at(id), before.at(id) + player["deckBufStat"].asInt());
         raised += player["deckBufStat"].asInt();
     }
     const int withDeck = get("/teams/@me")["overall"].asInt();
