@@ -3,6 +3,7 @@
 #include "controller/live/LiveController.h"
 #include "core/LiveMentEngine.h"
 #include "kiv/ui/UIManager.h"
+#include "model/Player.h"
 #include "model/Team.h"
 #include "model/live/GameResult.h"
 #include "model/live/LiveCommand.h"
@@ -13,6 +14,7 @@
 #include "server/rules/TeamMaker.h"
 #include "tests/support/engine/Damage.h"
 #include "tests/support/game/ModelTest.h"
+#include "util/PlayerUtils.h"
 
 namespace dugout {
 namespace {
@@ -335,7 +337,7 @@ TEST_F(LiveScriptTest, APauseLetsTheLineEndAndStartsNoOther) {
 
 TEST_F(LiveScriptTest, ParticlesSuitTheNameAndTheLastWordSuitsTheViewer) {
     forGames(1, [&](const server::Game&, GameResult& result) {
-        result.replayData = "INN(9,U) BAT(1) RUN(0,4,F) SCORE(2,0,2) GAMEOVER()";
+        result.replayData = "INN(9,U) BAT(1) RUN(0,4,F) SCORE(2,0,1) GAMEOVER()";
         const auto linesOf = [&](const std::string& name, int viewTeamId) {
             result.awayTeam->teamName = name;
             result.viewTeamId = viewTeamId;
@@ -355,6 +357,23 @@ TEST_F(LiveScriptTest, ParticlesSuitTheNameAndTheLastWordSuitsTheViewer) {
         }
         EXPECT_THAT(linesOf("곰", result.homeTeam->teamId), HasSubstr("아쉽게"));
         EXPECT_THAT(linesOf("곰", result.awayTeam->teamId), HasSubstr("영봉승"));
+    });
+}
+
+// The starters are the ones named as such, whichever way the commentator puts it, and not the closers.
+TEST_F(LiveScriptTest, TheOpeningAndTheFirstInningNameTheStarters) {
+    forGames(1, [&](const server::Game&, const GameResult& result) {
+        const std::string home = PlayerUtils::getName(*result.home.getStartingPitcher());
+        const std::string away = PlayerUtils::getName(*result.away.getStartingPitcher());
+        std::string heard;
+        for (int i = 0; i < 16; ++i) {
+            Screen screen;
+            start(screen, result);
+            screen.watch();
+            for (const std::string& line : screen.lines) heard += line + '\n';
+        }
+        EXPECT_THAT(heard, HasSubstr(away + "의 선발 맞대결"));
+        EXPECT_THAT(heard, HasSubstr("마운드에는 선발 " + home + "입니다"));
     });
 }
 
