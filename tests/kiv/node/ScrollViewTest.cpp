@@ -1,4 +1,5 @@
 #include "engine/input/MenuItem.h"
+#include "engine/node/LabelTTF.h"
 #include "kiv/layer/GridLayer.h"
 #include "kiv/node/ClippingScrollNode.h"
 #include "kiv/node/ExtTableView.h"
@@ -154,6 +155,14 @@ TEST_F(ScrollViewTest, TableReportsItsHeaderAndTheRowsInItsBody) {
     table->setHeaderColumns({{"이름", 120, ""}, {"승", 80, ""}});
     table->setRows(std::vector<ExtTableView::TextRow>(8, {"가", "1", "extra"}), true);
     EXPECT_EQ(table->getHeight(), 250);
+    // A cell beyond the header's columns is left out.
+    std::map<std::string, int> shown;
+    const std::function<void(const Node*)> count = [&](const Node* node) {
+        if (const auto* label = dynamic_cast<const LabelTTF*>(node)) ++shown[label->getString()];
+        for (const Node* child : node->getChildren()) count(child);
+    };
+    count(table);
+    EXPECT_EQ(shown, (std::map<std::string, int>{{"이름", 1}, {"승", 1}, {"가", 8}, {"1", 8}}));
 
     for (const float y : {225.0f, 150.0f, 5.0f}) tap({150, y});
     EXPECT_THAT(listener.clicks, ElementsAre("column 1", "row 1"));
