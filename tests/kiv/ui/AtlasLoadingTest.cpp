@@ -9,7 +9,8 @@ namespace {
 
 using testing::ElementsAre;
 
-// The document "game" lists the mandatory atlases a and b and the optional ones x and y, each with frames 1 and 2.
+// The document "game" lists the mandatory atlases a and b and the optional ones x and y, each with frames 1 and 2, and
+// two that lack a file or a name space, which count for nothing.
 class AtlasLoadingTest : public LayoutTest, public MsgListenerProtocol {
 protected:
     AtlasLoadingTest() {
@@ -23,8 +24,10 @@ protected:
             atlases +=
                 fmt::format(R"(<textureAtlas hdPlist="{0}.plist" namespace="{0}" mandatory="{1}"/>)", name, name < "x");
         }
-        FileUtils::write(FileUtils::writablePath() + "game.xml",
-                         "<ui><textureAtlasSet>" + atlases + R"(</textureAtlasSet>
+        FileUtils::write(
+            FileUtils::writablePath() + "game.xml",
+            "<ui><textureAtlasSet>" + atlases + R"(<textureAtlas hdPlist="c.plist"/><textureAtlas namespace="d"/>
+            </textureAtlasSet>
             <imageFileSet><imageFile hdPng="1.png" version="3"/><imageFile hdPng="2.png"/></imageFileSet>
             <soundFileSet><soundFile file="s.ogg"/></soundFileSet>
             <node name="plain"/>
