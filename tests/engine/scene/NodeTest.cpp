@@ -67,6 +67,10 @@ TEST_F(NodeTest, ConvertsThroughAnchorScaleAndRotation) {
     EXPECT_NEAR(world.x, 300, 1e-3);
     EXPECT_NEAR(world.y, 100, 1e-3);
     EXPECT_NEAR(parent->convertToNodeSpace(world).x, 100, 1e-3);
+    // Up in the child is to the right in the window, twice as far.
+    const Vec2 above = child->convertToWorldSpace({0, 10});
+    EXPECT_NEAR(above.x, 320, 1e-3);
+    EXPECT_NEAR(above.y, 100, 1e-3);
     parent->setScale(0);
     EXPECT_FALSE(parent->containsWorldPoint({300, 200}));
 }

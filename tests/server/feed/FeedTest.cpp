@@ -77,6 +77,12 @@ TEST_F(FeedTest, GamesBringMessagesWhoseAnswersTakeEffect) {
 
     const Json agents = feedOfKind(feeds, "FA");
     ASSERT_EQ(agents["data"]["players"].items().size(), 3U);
+    // Each a step better than the one before, 58 to 64, 62 to 68 and 66 to 72, at 150 AP a point of overall.
+    for (int i = 0; i < 3; ++i) {
+        const int overall = agents["data"]["players"][i]["ap"].asInt() / 150;
+        EXPECT_GE(overall, 58 + 4 * i) << i;
+        EXPECT_LE(overall, 64 + 4 * i) << i;
+    }
     const int price = agents["data"]["players"][1]["ap"].asInt();
     const std::string agentsNo = std::to_string(agents["feedNo"].asInt());
     const int before = team().ap;
