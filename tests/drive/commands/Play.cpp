@@ -9,6 +9,7 @@
 
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "kiv/node/ToggleButton.h"
 #include "shell/desktop/DesktopShell.h"
 #include "tests/drive/Command.h"
 #include "tests/drive/Screen.h"
@@ -192,6 +193,23 @@ void unreachable(Session& session, Args& args) {
     if (!target.points().empty()) fail("a touch reaches " + target.name());
 }
 
+// "toggled TEXT...": the toggles that a touch reaches and that are on show these texts, in drawing order, and no other
+// toggle is on.
+void toggled(Session& session, Args& args) {
+    session.settle();
+    std::vector<std::string> on;
+    const Screen screen;
+    for (const Screen::Button& button : screen.buttons()) {
+        if (const auto* toggle = dynamic_cast<const ToggleButton*>(button.node); toggle && toggle->isOn())
+            on.push_back(button.text);
+    }
+    std::vector<std::string> wanted;
+    while (!args.empty()) wanted.push_back(args.word());
+    bool same = on.size() == wanted.size();
+    for (size_t i = 0; same && i < on.size(); ++i) same = on[i].find(wanted[i]) != std::string::npos;
+    if (!same) fail(fmt::format("the toggles on are [{}]", fmt::join(on, ", ")));
+}
+
 // "before A B": the first A that shows stands before the first B, as one reads: above it, or level with it and to
 // its left.
 void before(Session& session, Args& args) {
@@ -247,6 +265,7 @@ const Command kCommands[] = {
     {"expect", expect},
     {"absent", absent},
     {"unreachable", unreachable},
+    {"toggled", toggled},
     {"before", before},
     {"background", [](Session& session, Args&) { session.application().applicationDidEnterBackground(); }},
     {"foreground", [](Session& session, Args&) { session.application().applicationWillEnterForeground(); }},
