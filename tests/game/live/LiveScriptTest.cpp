@@ -193,6 +193,18 @@ protected:
         engine()->proceed();
     }
 
+    // Every line of the game watched that many times over, one a line.
+    static std::string hear(const GameResult& result, int times) {
+        std::string heard;
+        for (int i = 0; i < times; ++i) {
+            Screen screen;
+            start(screen, result);
+            screen.watch();
+            for (const std::string& line : screen.lines) heard += line + '\n';
+        }
+        return heard;
+    }
+
     static void expectBoardAgrees(const ScoreBoard& board, const server::Game& game, const GameResult& result) {
         for (const bool home : {true, false}) {
             const ScoreBoard::Side& shown = home ? board.home : board.away;
@@ -342,14 +354,7 @@ TEST_F(LiveScriptTest, ParticlesSuitTheNameAndTheLastWordSuitsTheViewer) {
             result.awayTeam->teamName = name;
             result.viewTeamId = viewTeamId;
             // Enough times to hear each way of putting it.
-            std::string heard;
-            for (int i = 0; i < 8; ++i) {
-                Screen screen;
-                start(screen, result);
-                screen.watch();
-                for (const std::string& line : screen.lines) heard += line + '\n';
-            }
-            return heard;
+            return hear(result, 8);
         };
         for (const auto& [name, particle] :
              {std::pair{"곰", "이"}, {"사자", "가"}, {"팀7", "이"}, {"팀2", "가"}, {"FC", "가"}}) {
@@ -365,13 +370,7 @@ TEST_F(LiveScriptTest, TheOpeningAndTheFirstInningNameTheStarters) {
     forGames(1, [&](const server::Game&, const GameResult& result) {
         const std::string home = PlayerUtils::getName(*result.home.getStartingPitcher());
         const std::string away = PlayerUtils::getName(*result.away.getStartingPitcher());
-        std::string heard;
-        for (int i = 0; i < 16; ++i) {
-            Screen screen;
-            start(screen, result);
-            screen.watch();
-            for (const std::string& line : screen.lines) heard += line + '\n';
-        }
+        const std::string heard = hear(result, 16);
         EXPECT_THAT(heard, HasSubstr(away + "의 선발 맞대결"));
         EXPECT_THAT(heard, HasSubstr("마운드에는 선발 " + home + "입니다"));
     });
