@@ -63,6 +63,7 @@ function(dugout_tests name)
   dugout_program(${name} ${ARGN} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_PREFIX ${name}.)
   # Each case also runs after the others in one process, as a developer runs the binary: a case that leaves something
-  # changed for the next one fails here.
+  # changed for the next one fails here. It takes as long as all of them, which under the sanitizers is many minutes.
   add_test(NAME ${name}.whole COMMAND ${name})
+  set_tests_properties(${name}.whole PROPERTIES TIMEOUT 2400)
 endfunction()
