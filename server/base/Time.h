@@ -32,4 +32,12 @@ struct Date {
     int dayNumber;
 };
 
+/// A count kept by the day starts again when a later day comes, and goes on while a clock set back shows an earlier
+/// one: true, with `day` moved on, when `today` is later than it.
+inline bool laterDay(int& day, int today) {
+    if (today <= day) return false;
+    day = today;
+    return true;
+}
+
 }  // namespace server

@@ -262,14 +262,12 @@ Json play(World& world, Team& me, const Request& request) {
     if (clan.teamCnt() < tuning.minTeams)
         throw Refusal{"NOT_ENOUGH_CLAN_TEAM", Json{{"minTeamCnt", tuning.minTeams}, {"teamCnt", clan.teamCnt()}}};
     const int today = Date(world.now).dayNumber;
-    // The count goes on while a clock set back is still before the day it counts.
-    if (match.day < today) match.matchesToday = 0;
+    if (laterDay(match.day, today)) match.matchesToday = 0;
     require(match.matchesToday < tuning.matchesPerDay, "CLAN_PLAY_TIME_FINISHED");
     requireFitLineup(world, me, request.flag("playForce"));
     // With nobody to play there is no search: the client stays on the clan's page.
     if (!findOpponentClan(world, clan)) return matchingJson(world, me, true);
     spendTickets(world, me, tuning.ticketsPerMatch);
-    match.day = std::max(match.day, today);
     ++match.matchesToday;
     match.phase = ClanMatchPhase::Matching;
     match.phaseUntil = world.now + tuning.matchSeconds * kSecond;

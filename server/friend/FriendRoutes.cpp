@@ -390,10 +390,7 @@ Json play(World& world, Team& me, const Request& request) {
     FriendLink* link = book.find(rival.id);
     require(link != nullptr, "NOT_FRIEND");
     const int today = Date(world.now).dayNumber;
-    if (book.matchDay < today) {
-        book.matchDay = today;
-        book.matchesToday = 0;
-    }
+    if (laterDay(book.matchDay, today)) book.matchesToday = 0;
     if (book.matchesToday >= tuning.matchesPerDay)
         throw Refusal{"EXCEED_FRIEND_MATCH_COUNT", {{"maxMatchCnt", tuning.matchesPerDay}}};
     ++book.matchesToday;

@@ -119,10 +119,7 @@ Json waitInfoJson(World& world, Team& me, const FriendLeagueRoom& room, const st
 // Today's count starts again each league day, and goes on while a clock set back shows an earlier one.
 int todayGames(World& world, const FriendLeagueRoom& room, FriendLeagueMember& member) {
     const int day = friendLeagueDay(world, room);
-    if (member.gameDay < day) {
-        member.gameDay = day;
-        member.todayGames = 0;
-    }
+    if (laterDay(member.gameDay, day)) member.todayGames = 0;
     return member.todayGames;
 }
 
@@ -182,9 +179,8 @@ Json stateJson(World& world, Team& me, const std::string& password = {}, bool lo
     FriendLeagueMember& member = world.of<FriendLeagueMember>(me.id);
     const int day = friendLeagueDay(world, *room);
     const Reward& pack = tuningOf(world).dailyPack;
-    if (look && member.packDay < day && !room->isFinished() &&
-        (pack.ap > 0 || pack.cash > 0 || pack.energy > 0 || !pack.items.empty())) {
-        member.packDay = day;
+    if (look && !room->isFinished() && (pack.ap > 0 || pack.cash > 0 || pack.energy > 0 || !pack.items.empty()) &&
+        laterDay(member.packDay, day)) {
         reply.merge(teamAndRosterJson(world, me, {{"reward", grant(world, me, pack)}}));
     }
     return reply;

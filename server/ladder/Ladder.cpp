@@ -142,10 +142,7 @@ void record(World& world, LadderEntrant& entrant, std::vector<LadderGameRecord>&
     entrant.dayPoints[day] = entrant.point;
 
     const int today = Date(world.now).dayNumber;
-    if (entrant.today < today) {
-        entrant.today = today;
-        entrant.todayGames = entrant.todayDelta = 0;
-    }
+    if (laterDay(entrant.today, today)) entrant.todayGames = entrant.todayDelta = 0;
     ++entrant.todayGames;
     entrant.todayDelta += game.point;
 }

@@ -45,10 +45,7 @@ Json apPackJson(World& world, const Team& buyer, const Offer& pack) {
 
 Customer& customerOf(World& world, const Team& team) {
     Customer& customer = world.of<Customer>(team.id);
-    if (const int today = Date(world.now).dayNumber; customer.spinDay < today) {
-        customer.spinDay = today;
-        customer.spins = 0;
-    }
+    if (laterDay(customer.spinDay, Date(world.now).dayNumber)) customer.spins = 0;
     return customer;
 }
 

@@ -59,6 +59,29 @@ public:
         return value;
     }
 
+    int energy() {
+        int value = 0;
+        withTeam([&](World& world, Team& team) { value = energyOf(world, team).value; });
+        return value;
+    }
+
+    // Energy and tickets: a unit spent comes back within its period, with the clock still back, and all are back an
+    // hour on.
+    void spendSome(void (*spend)(World&, Team&, int), int amount, int (ClockBackTest::*value)()) {
+        withTeam([&](World& world, Team& team) { spend(world, team, amount); });
+        value0 = (this->*value)();
+    }
+
+    void unitBackWithin(int (ClockBackTest::*value)(), Time period) {
+        advance(period);
+        EXPECT_EQ((this->*value)(), value0 + 1);
+    }
+
+    void fullAnHourOn(int (ClockBackTest::*value)(), int full) {
+        advance(kHour);
+        EXPECT_EQ((this->*value)(), full);
+    }
+
     // Above the cap, tickets do not refill, so that what a phase paid shows.
     void plentyOfTickets() {
         withTeam([](World& world, Team& team) { ticketsOf(world, team).value = 50; });
@@ -83,6 +106,15 @@ public:
         advance(2 * kSecond);
         EXPECT_EQ(post("/tournament/apply")["applyStatus"].asString(), "SUCCESS");
     }
+
+    // Placed, and then in that phase of that round, which ends `left` from now: the tournament's screen is `screen`.
+    void placeInCupAt(CupPhase phase, int roundNo, Time left, const char* screen) {
+        placeInCup();
+        moveCupTo(phase, roundNo, left);
+        EXPECT_EQ(cupScreen(), screen);
+    }
+
+    std::string cupScreen() { return get("/tournament")["info"]["type"].asString(); }
 
     // The team is still in the tournament it paid for, or has its place once it is due.
     void stillInCup() {
@@ -133,6 +165,12 @@ public:
     void toSeasonMinute(int minutes) {
         const Time season = 7 * kDay;
         advance((now / season + 1) * season + minutes * kMinute - now);
+    }
+
+    // With tickets to spare, the game of the mode under way.
+    void startBout(const std::string& mode) {
+        plentyOfTickets();
+        playBout(mode);
     }
 
     void boutEnds(const std::string& mode) {
@@ -191,60 +229,57 @@ public:
 
 void nothing(ClockBackTest&) {}
 
+void lookAtCup(ClockBackTest& t) {
+    t.get("/tournament");
+}
+
+void lookAtTeam(ClockBackTest& t) {
+    t.get("/teams/@me");
+}
+
+void onePrizePaid(ClockBackTest& t) {
+    t.cupPaysOnePrize();
+}
+
 void PrintTo(const Timetable& timetable, std::ostream* out) {
     *out << timetable.name;
 }
 
 const Timetable kTimetables[] = {
-    {"tournamentApplied", [](ClockBackTest& t) { t.applyToCup(); }, [](ClockBackTest& t) { t.get("/tournament"); },
+    {"tournamentApplied", [](ClockBackTest& t) { t.applyToCup(); }, lookAtCup,
      [](ClockBackTest& t) {
          t.advance(2 * kSecond);
          EXPECT_EQ(t.post("/tournament/apply")["applyStatus"].asString(), "SUCCESS");
          t.stillInCup();
      },
-     [](ClockBackTest& t) { t.cupPaysOnePrize(); }},
-    {"tournamentPlaced", [](ClockBackTest& t) { t.placeInCup(); }, [](ClockBackTest& t) { t.get("/tournament"); },
-     [](ClockBackTest& t) { t.stillInCup(); }, [](ClockBackTest& t) { t.cupPaysOnePrize(); }},
-    {"tournamentRoundPlaying",
-     [](ClockBackTest& t) {
-         t.placeInCup();
-         t.moveCupTo(CupPhase::Playing, 1, kMinute);
-         EXPECT_EQ(t.get("/tournament")["info"]["type"].asString(), "ROUND");
-     },
-     [](ClockBackTest& t) { t.get("/tournament"); },
+     onePrizePaid},
+    {"tournamentPlaced", [](ClockBackTest& t) { t.placeInCup(); }, lookAtCup, [](ClockBackTest& t) { t.stillInCup(); },
+     onePrizePaid},
+    {"tournamentRoundPlaying", [](ClockBackTest& t) { t.placeInCupAt(CupPhase::Playing, 1, kMinute, "ROUND"); },
+     lookAtCup,
      [](ClockBackTest& t) {
          // The round's games are played when its time is up, a minute on.
          t.advance(kMinute);
-         EXPECT_EQ(t.get("/tournament")["info"]["type"].asString(), "ROUND");
+         EXPECT_EQ(t.cupScreen(), "ROUND");
          t.withTeam([](World& world, Team&) { EXPECT_EQ(currentCup(world).roundsPlayed, 1); });
          t.stillInCup();
      },
-     [](ClockBackTest& t) { t.cupPaysOnePrize(); }},
-    {"tournamentRoundOver",
+     onePrizePaid},
+    {"tournamentRoundOver", [](ClockBackTest& t) { t.placeInCupAt(CupPhase::RoundEnd, 2, kMinute, "ROUND"); },
+     lookAtCup,
      [](ClockBackTest& t) {
-         t.placeInCup();
-         t.moveCupTo(CupPhase::RoundEnd, 2, kMinute);
-         EXPECT_EQ(t.get("/tournament")["info"]["type"].asString(), "ROUND");
-     },
-     [](ClockBackTest& t) { t.get("/tournament"); },
-     [](ClockBackTest& t) {
-         EXPECT_EQ(t.get("/tournament")["info"]["type"].asString(), "ROUND");
+         EXPECT_EQ(t.cupScreen(), "ROUND");
          t.stillInCup();
      },
-     [](ClockBackTest& t) { t.cupPaysOnePrize(); }},
-    {"tournamentRewardWaiting",
-     [](ClockBackTest& t) {
-         t.placeInCup();
-         t.moveCupTo(CupPhase::Reward, 4, kHour);
-         EXPECT_EQ(t.get("/tournament")["info"]["type"].asString(), "RESULT");
-     },
-     [](ClockBackTest& t) { t.get("/tournament"); },
+     onePrizePaid},
+    {"tournamentRewardWaiting", [](ClockBackTest& t) { t.placeInCupAt(CupPhase::Reward, 4, kHour, "RESULT"); },
+     lookAtCup,
      [](ClockBackTest& t) {
          // Collected while the clock is back, and once.
          t.post("/tournament/reward");
          EXPECT_NE(t.send(POST, "/tournament/reward").code, "SUCCESS");
      },
-     [](ClockBackTest& t) { t.cupPaysOnePrize(); }},
+     onePrizePaid},
 
     {"challengeWaitingForAnOpponent",
      [](ClockBackTest& t) {
@@ -257,18 +292,12 @@ const Timetable kTimetables[] = {
          EXPECT_EQ(t.post("/pvp/play", {{"isLast", false}})["state"].asString(), "PLAYING");
      },
      [](ClockBackTest& t) { EXPECT_EQ(t.tickets(), 49); }},
-    {"challengeGamePlaying",
-     [](ClockBackTest& t) {
-         t.plentyOfTickets();
-         t.playBout("/pvp");
-     },
-     [](ClockBackTest& t) { t.get("/pvp"); }, [](ClockBackTest& t) { t.boutEnds("/pvp"); },
-     [](ClockBackTest& t) { t.boutCountedOnce("/pvp"); }},
+    {"challengeGamePlaying", [](ClockBackTest& t) { t.startBout("/pvp"); }, [](ClockBackTest& t) { t.get("/pvp"); },
+     [](ClockBackTest& t) { t.boutEnds("/pvp"); }, [](ClockBackTest& t) { t.boutCountedOnce("/pvp"); }},
     {"challengeSeasonJustBegun",
      [](ClockBackTest& t) {
          t.toSeasonMinute(1);
-         t.plentyOfTickets();
-         t.playBout("/pvp");
+         t.startBout("/pvp");
          t.boutEnds("/pvp");
          t.ap0 = t.team().ap;
      },
@@ -284,8 +313,7 @@ const Timetable kTimetables[] = {
     {"competitionGamePlaying",
      [](ClockBackTest& t) {
          t.toSeasonMinute(25 * 60);
-         t.plentyOfTickets();
-         t.playBout("/competition");
+         t.startBout("/competition");
      },
      [](ClockBackTest& t) { t.get("/competition"); }, [](ClockBackTest& t) { t.boutEnds("/competition"); },
      [](ClockBackTest& t) { t.boutCountedOnce("/competition"); }},
@@ -334,38 +362,12 @@ const Timetable kTimetables[] = {
          EXPECT_EQ(t.post("/clan/game/play", {{"playForce", "false"}})["type"].asString(), "MATCHING");
      }},
 
-    {"energyRefilling",
-     [](ClockBackTest& t) {
-         t.withTeam([&](World& world, Team& team) {
-             spendEnergy(world, team, 10);
-             t.value0 = energyOf(world, team).value;
-         });
-     },
-     [](ClockBackTest& t) { t.get("/teams/@me"); },
-     [](ClockBackTest& t) {
-         t.advance(120 * kSecond);
-         t.withTeam([&](World& world, Team& team) { EXPECT_EQ(energyOf(world, team).value, t.value0 + 1); });
-     },
-     [](ClockBackTest& t) {
-         t.advance(kHour);
-         t.withTeam([](World& world, Team& team) { EXPECT_EQ(energyOf(world, team).value, 20); });
-     }},
-    {"ticketsRefilling",
-     [](ClockBackTest& t) {
-         t.withTeam([&](World& world, Team& team) {
-             spendTickets(world, team, 3);
-             t.value0 = ticketsOf(world, team).value;
-         });
-     },
-     [](ClockBackTest& t) { t.get("/teams/@me"); },
-     [](ClockBackTest& t) {
-         t.advance(300 * kSecond);
-         EXPECT_EQ(t.tickets(), t.value0 + 1);
-     },
-     [](ClockBackTest& t) {
-         t.advance(kHour);
-         EXPECT_EQ(t.tickets(), 5);
-     }},
+    {"energyRefilling", [](ClockBackTest& t) { t.spendSome(spendEnergy, 10, &ClockBackTest::energy); }, lookAtTeam,
+     [](ClockBackTest& t) { t.unitBackWithin(&ClockBackTest::energy, 120 * kSecond); },
+     [](ClockBackTest& t) { t.fullAnHourOn(&ClockBackTest::energy, 20); }},
+    {"ticketsRefilling", [](ClockBackTest& t) { t.spendSome(spendTickets, 3, &ClockBackTest::tickets); }, lookAtTeam,
+     [](ClockBackTest& t) { t.unitBackWithin(&ClockBackTest::tickets, 300 * kSecond); },
+     [](ClockBackTest& t) { t.fullAnHourOn(&ClockBackTest::tickets, 5); }},
 
     {"friendLeagueSecondDay",
      [](ClockBackTest& t) {
