@@ -47,6 +47,8 @@ double timeOne(const Builder& build) {
     const Clock::time_point sent = Clock::now();
     server->request(request);
     if (!IOSHttpClient::waitForTransfers(kPatience)) throw std::runtime_error("a request did not come back");
+    // The session hands a reply out only in the frame after it arrived: this stands for that frame's start.
+    IOSHttpClient::beginFrame();
     server->processFinishedRequests();
     if (!succeeded) throw std::runtime_error("a request failed: " + request->getUrl());
     return std::chrono::duration<double, std::milli>(handled - sent).count();

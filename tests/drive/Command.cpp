@@ -66,11 +66,15 @@ Command::Command(const std::string& name, Body body) {
     if (!commands().emplace(name, std::move(body)).second) throw std::logic_error("two commands are named " + name);
 }
 
-void Command::run(Session& session, const std::string& line) {
+bool Command::isBlankOrComment(const std::string& line) {
     Args args(line);
-    if (args.empty()) return;
+    return args.empty() || args.word().starts_with('#');
+}
+
+void Command::run(Session& session, const std::string& line) {
+    if (isBlankOrComment(line)) return;
+    Args args(line);
     std::string name = args.word();
-    if (name.starts_with('#')) return;
     if (!commands().contains(name) && !args.empty()) name += ' ' + args.word();
     const auto command = commands().find(name);
     if (command == commands().end()) throw Failure("unknown command: " + name);

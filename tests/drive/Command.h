@@ -48,6 +48,7 @@ public:
 
     // Runs one line; blank lines and comments (#) do nothing. Throws Failure, also for a diagnostic.
     static void run(Session& session, const std::string& line);
+    static bool isBlankOrComment(const std::string& line);
 };
 
 }  // namespace dugout::drive

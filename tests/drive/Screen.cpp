@@ -1,6 +1,7 @@
 #include "tests/drive/Screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -65,12 +66,17 @@ const Node* surfaceOf(const Node* node) {
     return node;
 }
 
-std::string boxFields(const Rect& box) {
+// In window pixels from the top left: x, y, width and height.
+std::array<long, 4> windowBox(const Rect& box) {
     const Viewport& viewport = director()->viewport();
     const Vec2 topLeft = viewport.worldToWindow({box.x, box.maxY()});
     const Size size = box.size() * viewport.pixelsPerPoint();
-    return fmt::format(R"("x":{},"y":{},"w":{},"h":{})", std::lround(topLeft.x), std::lround(topLeft.y),
-                       std::lround(size.width), std::lround(size.height));
+    return {std::lround(topLeft.x), std::lround(topLeft.y), std::lround(size.width), std::lround(size.height)};
+}
+
+std::string boxFields(const Rect& box) {
+    const auto [x, y, width, height] = windowBox(box);
+    return fmt::format(R"("x":{},"y":{},"w":{},"h":{})", x, y, width, height);
 }
 
 bool isInTicker(const Node* node) {
@@ -234,6 +240,19 @@ std::string Screen::dump() const {
     return fmt::format(R"({{"view":{},"popups":[{}],"busy":{},"texts":[{}],"buttons":[{}]}})",
                        JSONNode::quote(viewName()), fmt::join(popups, ","), isBusy(), fmt::join(texts, ","),
                        fmt::join(buttons, ","));
+}
+
+std::string Screen::reading() const {
+    std::string lines = "view " + viewName() + "\n";
+    for (const std::string& name : popupNames()) lines += "popup " + name + "\n";
+    for (const Text& text : texts_) {
+        lines += fmt::format("text {} {}\n", JSONNode::quote(text.text), fmt::join(windowBox(text.box), " "));
+    }
+    for (const Button& button : buttons_) {
+        lines += fmt::format("button {} {} {}\n", button.id, JSONNode::quote(button.text),
+                             fmt::join(windowBox(button.box), " "));
+    }
+    return lines;
 }
 
 }  // namespace dugout::drive

@@ -51,6 +51,9 @@ public:
     static bool isBusy();
     // One line of JSON, in window pixels from the top left.
     std::string dump() const;
+    // What the player sees, a line for the view, each popup, text and button, as `dump` has them; without whether
+    // a transfer is under way, which depends on when the server's thread answers.
+    std::string reading() const;
 
 private:
     void collect(Node* node, Rect clip);

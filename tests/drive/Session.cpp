@@ -76,6 +76,7 @@ DesktopShell& Session::shell() {
 
 void Session::frame() {
     awaitTransfers();
+    IOSHttpClient::beginFrame();
     shell().update();
     Stepper::frame();
 }
@@ -86,7 +87,7 @@ bool Session::isSettled() const {
     if (!director->isAnimating() || director->isPaused() || director->hasEnded() || host_->shell().topDialog())
         return true;
     return !isScreenChanging() && !Screen::isBusy() && !MsgManager::getInstance()->hasDelayMsgs() &&
-           IOSHttpClient::unfinishedTransfers() == 0;
+           IOSHttpClient::unfinishedTransfers() == 0 && !IOSHttpClient::holdsReplies();
 }
 
 bool Session::settle() {

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -16,6 +17,7 @@
 #include "tests/drive/Faults.h"
 #include "tests/drive/Journey.h"
 #include "tests/drive/Screen.h"
+#include "tests/drive/Seen.h"
 #include "tests/drive/Session.h"
 #include "tests/support/engine/TempFolder.h"
 
@@ -59,6 +61,8 @@ struct Settings {
     Sweep sweep;
     std::string size = "1136x640";
     std::string trace;
+    std::string seen;
+    bool approve = false;
     std::string journey;
     Resumption resumption;
     std::vector<std::string> arguments;
@@ -72,6 +76,8 @@ void declareOptions(CLI::App& app, Settings& settings) {
     app.add_flag("--small", settings.session.smallDevice, "Pass for a small device, which has half resolution");
     app.add_flag("--debug", settings.session.debug, "Have the server allow the debug screens");
     app.add_option("--trace", settings.trace, "Append each view, controller and request to this file");
+    app.add_option("--seen", settings.seen, "Hold what the screen shows after each line to this file's");
+    app.add_flag("--approve", settings.approve, "Write the --seen file anew from this run");
     app.add_option("--shots", settings.session.shotFolder, "Save the picture of each `look` in this folder");
     app.add_option("--fault-at", settings.sweep.number, "Fail the request of this number, counted from 1");
     app.add_option("--fault", settings.sweep.kind, "How: 500, cut, code, text, nokey, type, empty or huge");
@@ -115,6 +121,11 @@ public:
     explicit Player(const Settings& settings) : settings_(settings), session_(settings.session) {
         const int number = settings.sweep.number - settings.resumption.requests;
         if (number > 0) session_.failNumber(number, makeFault(settings.sweep.kind));
+        // A journey turned by a fault goes its own way.
+        if (!settings.seen.empty() && settings.sweep.number == 0) {
+            seen_.emplace(settings.seen, settings.approve ? Seen::Mode::kApprove : Seen::Mode::kCheck,
+                          settings.resumption.line);
+        }
     }
 
     int playJourney(const std::vector<JourneyLine>& lines) {
@@ -130,6 +141,11 @@ public:
                 return 1;
             }
             if (answer != "ok") std::cout << answer << std::endl;
+            if (!seen_ || Command::isBlankOrComment(lines[i].text)) continue;
+            if (const std::string why = seen_->after(i + 1, lines[i].text); !why.empty()) {
+                std::cerr << lines[i].origin << ": " << lines[i].text << '\n' << why;
+                return 1;
+            }
         }
         if (settings_.sweep.countRequests) std::cout << "requests " << requestsSent() << std::endl;
         return 0;
@@ -190,6 +206,7 @@ private:
 
     const Settings& settings_;
     Session session_;
+    std::optional<Seen> seen_;
 };
 
 int run(Settings& settings) {

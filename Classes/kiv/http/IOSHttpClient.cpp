@@ -1,5 +1,6 @@
 #include "kiv/http/IOSHttpClient.h"
 
+#include <atomic>
 #include <utility>
 
 #include "kiv/http/CurlSession.h"
@@ -25,6 +26,11 @@ struct TransferCount {
     std::condition_variable none;
     int value = 0;
 };
+
+// The frames that a stepping host has begun; none for any other.
+std::atomic<int64_t> framesBegun = 0;
+// The frames begun before the last reply arrived.
+std::atomic<int64_t> lastReplyFrame = -1;
 
 }  // namespace
 
@@ -99,13 +105,23 @@ int IOSHttpClient::send(const HttpRequestPtr& request) {
     return static_cast<int>(waitQueue_.size());
 }
 
+void IOSHttpClient::beginFrame() {
+    ++framesBegun;
+}
+
+bool IOSHttpClient::holdsReplies() {
+    return framesBegun != 0 && lastReplyFrame == framesBegun;
+}
+
 HttpRequestPtr IOSHttpClient::getFinishedRequest() {
     const std::lock_guard guard(lock_);
     if (finishedQueue_.empty()) return nullptr;
-    auto [request, response] = std::move(finishedQueue_.front());
+    const int64_t frame = framesBegun;
+    if (frame != 0 && finishedQueue_.front().frame == frame) return nullptr;
+    Finished finished = std::move(finishedQueue_.front());
     finishedQueue_.pop_front();
-    request->response = std::make_shared<HttpResponse>(std::move(response));
-    return request;
+    finished.request->response = std::make_shared<HttpResponse>(std::move(finished.response));
+    return finished.request;
 }
 
 bool IOSHttpClient::hasWaitRequests() {
@@ -142,7 +158,8 @@ void IOSHttpClient::runHelper(const std::string& url, std::chrono::milliseconds 
 
 // The lock is held, or the threads have ended.
 void IOSHttpClient::finishFront(HttpResponse response) {
-    finishedQueue_.emplace_back(std::move(waitQueue_.front()), std::move(response));
+    finishedQueue_.push_back({std::move(waitQueue_.front()), std::move(response), framesBegun});
+    lastReplyFrame = finishedQueue_.back().frame;
     waitQueue_.pop_front();
     TransferCount::get().add(-1);
     signal_.notify_all();

@@ -22,6 +22,11 @@ public:
     static int unfinishedTransfers();
     // Blocks until there are none, for a host that steps its own frames. False when the time runs out.
     static bool waitForTransfers(std::chrono::milliseconds limit);
+    // For such a host, at the start of each frame: from the first call on, a reply that arrives during a frame is
+    // handed out only in the next, however fast the transfer was, so that a run does not depend on the machine.
+    static void beginFrame();
+    // Whether a reply has arrived since the frame began, which only the next frame hands out.
+    static bool holdsReplies();
 
     IOSHttpClient(int connectTimeoutMs, int readTimeoutMs);
     ~IOSHttpClient() override;
@@ -43,7 +48,13 @@ private:
     std::condition_variable signal_;
     // The request in transfer stays at the front until it is finished.
     std::deque<HttpRequestPtr> waitQueue_;
-    std::deque<std::pair<HttpRequestPtr, HttpResponse>> finishedQueue_;
+    struct Finished {
+        HttpRequestPtr request;
+        HttpResponse response;
+        // The frames begun before it finished.
+        int64_t frame = 0;
+    };
+    std::deque<Finished> finishedQueue_;
     bool running_ = false;
 
     std::string helperUrl_;
