@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 
 #include <fmt/format.h>
 
 #include "AppContext.h"
 #include "engine/file/JSONNode.h"
+#include "engine/node/LayerColor.h"
+#include "engine/node/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Protocols.h"
 #include "kiv/node/Ticker.h"
@@ -79,6 +83,25 @@ std::string boxFields(const Rect& box) {
     return fmt::format(R"("x":{},"y":{},"w":{},"h":{})", x, y, width, height);
 }
 
+std::string colorOf(const ColorProtocol& node) {
+    const Color3 color = node.getColor();
+    return fmt::format("#{:02x}{:02x}{:02x}{:02x}", color.r, color.g, color.b, node.getOpacity());
+}
+
+// The part of the atlas or file that a sprite shows, or a layer's colour, with its opacity; empty for anything else.
+std::string imageOf(const Node* node) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->displayFrame()) {
+        const SpriteFrame& frame = *sprite->displayFrame();
+        const Texture* texture = frame.getTexture();
+        const Rect part = frame.getRect();
+        return fmt::format("{}@{},{},{},{} {}",
+                           texture ? std::filesystem::path(texture->getPath()).filename().string() : "", part.x, part.y,
+                           part.width, part.height, colorOf(*sprite));
+    }
+    if (const auto* layer = dynamic_cast<const LayerColor*>(node)) return "layer " + colorOf(*layer);
+    return {};
+}
+
 bool isInTicker(const Node* node) {
     return node && (dynamic_cast<const Ticker*>(node) || isInTicker(node->getParent()));
 }
@@ -105,6 +128,7 @@ void Screen::collect(Node* node, Rect clip) {
         const auto* label = dynamic_cast<const LabelProtocol*>(node);
         const auto* colored = dynamic_cast<const ColorProtocol*>(node);
         if (label && !(colored && colored->getOpacity() == 0)) addText({node, label->getString(), box});
+        if (std::string what = imageOf(node); !what.empty()) images_.push_back({std::move(what), box});
         addIfReachable(node, box);
     }
     for (const Ref<Node>& child : node->getChildren()) collect(child, clip);
@@ -246,12 +270,16 @@ std::string Screen::reading() const {
     std::string lines = "view " + viewName() + "\n";
     for (const std::string& name : popupNames()) lines += "popup " + name + "\n";
     for (const Text& text : texts_) {
-        lines += fmt::format("text {} {}\n", JSONNode::quote(text.text), fmt::join(windowBox(text.box), " "));
+        const auto* colored = dynamic_cast<const ColorProtocol*>(text.node);
+        lines += fmt::format("text {} {} {}\n", JSONNode::quote(text.text), fmt::join(windowBox(text.box), " "),
+                             colored ? colorOf(*colored) : "");
     }
     for (const Button& button : buttons_) {
         lines += fmt::format("button {} {} {}\n", button.id, JSONNode::quote(button.text),
                              fmt::join(windowBox(button.box), " "));
     }
+    for (const Image& image : images_)
+        lines += fmt::format("image {} {}\n", image.what, fmt::join(windowBox(image.box), " "));
     return lines;
 }
 

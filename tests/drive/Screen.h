@@ -56,12 +56,19 @@ public:
     std::string reading() const;
 
 private:
+    // A picture or a coloured layer, as the reading names it.
+    struct Image {
+        std::string what;
+        Rect box;
+    };
+
     void collect(Node* node, Rect clip);
     void addText(Text text);
     void addIfReachable(Node* node, const Rect& box);
 
     std::vector<Text> texts_;
     std::vector<Button> buttons_;
+    std::vector<Image> images_;
 };
 
 }  // namespace dugout::drive
