@@ -21,6 +21,8 @@ TEST(JSONNode, ReadsScalarsAsTheirNeighbours) {
     EXPECT_EQ(root["t"].asLong(), 1772420400123);
     EXPECT_TRUE(root["t"].asBool());
     EXPECT_EQ(root["n"].asString(), "null");
+    EXPECT_EQ(root["n"].asInt(), 0);
+    EXPECT_FALSE(root["n"].asBool());
     EXPECT_EQ(root["f"].asInt(), 2);
     EXPECT_EQ(root["f"].asString(), "2.5");
     EXPECT_EQ(root["big"].asInt(), std::numeric_limits<int>::max());

@@ -81,6 +81,19 @@ TEST_F(TouchTest, AButtonFiresOnlyWhenLiftedOnIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A finger that wanders over the button it pressed leaves it pressed: its label grows once, in its own time.
+TEST_F(TouchTest, AButtonPressedStaysPressedWhileTheFingerMovesOnIt) {
+    auto* look = construct<Node>();
+    look->setContentSize({100, 100});
+    auto* item = MenuItemLabel::create(look);
+    add(Menu::create())->addChild(item);
+    press(kMiddle);
+    for (int step = 1; step <= 4; ++step) moveTo(kMiddle + Vec2{static_cast<float>(step), 0});
+    EXPECT_TRUE(item->isSelected());
+    EXPECT_FLOAT_EQ(item->getScaleX(), 1.2f);
+    lift(kMiddle);
+}
+
 TEST_F(TouchTest, AHandlerMayRemoveEverything) {
     listen('A', -200, false);
     const Weak<Node> item = button({scene(), [] { scene()->removeAllChildren(); }});

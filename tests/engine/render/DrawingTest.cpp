@@ -182,7 +182,7 @@ TEST_F(DrawingTest, SmallerLevelsMadeFromAFileMatchThoseThatGLMakes) {
     EXPECT_NE(pixel(0, 25), kEmpty);
 }
 
-TEST_F(DrawingTest, LinesHaveSmoothEdgesAndFansNoSeam) {
+TEST_F(DrawingTest, LinesAndFansHaveSmoothEdgesAndNoSeam) {
     add(construct<Painter>([] {
         drawPolyline(std::array<Vec2, 2>{{{0, 300}, {100, 300}}}, false, 3, kRed);
         drawSolidPolygon(std::array<Vec2, 5>{{{100, 100}, {100, 150}, {150, 60}, {50, 60}, {100, 150}}},
@@ -192,6 +192,10 @@ TEST_F(DrawingTest, LinesHaveSmoothEdgesAndFansNoSeam) {
     EXPECT_EQ(pixel(50, 300), kRed);
     EXPECT_NEAR(pixel(50, 301).r, 128, 3);
     for (int x = 97; x < 103; ++x) EXPECT_NEAR(pixel(x, 120).g, 128, 1);
+    // The fan's edge at y = 60 fades over the pixel outside it, and the one inside is as solid as the rest.
+    EXPECT_NEAR(pixel(100, 60).g, 128, 1);
+    EXPECT_NEAR(pixel(100, 59).g, 64, 2);
+    EXPECT_EQ(pixel(100, 58), kEmpty);
 }
 
 TEST_F(DrawingTest, HangulIsRasterisedAtTheWindowsScaleOnWholePixelsInOneBatch) {

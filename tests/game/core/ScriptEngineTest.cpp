@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "core/DeckScriptEngine.h"
 #include "core/InventoryScriptEngine.h"
 #include "core/TradeScriptEngine.h"
@@ -97,6 +99,32 @@ TEST_F(ScriptEngineTest, ADeckRewardsItsMembersWhileThereAreEnough) {
     for (int id : {1, 2}) team.updatePlayer(std::make_shared<TeamPlayer>(fielder(id).set("year", 2000)));
     EXPECT_EQ(team.getPureOverall(), 7 * 70);
     EXPECT_THAT(decks->getAvailableDecks(team, team.deck).lacking, testing::Contains(team.deck));
+}
+
+// What each grade of each kind of deck asks of the first team, as its condition says, and the bonus it gives.
+TEST_F(ScriptEngineTest, EveryGradeOfADeckNeedsMorePlayersAndGivesMore) {
+    DeckScriptEngine* decks = DeckScriptEngine::sharedEngine();
+    ASSERT_TRUE(decks->loadFile(DeckScriptEngine::kScript));
+    const std::regex needed(R"((\d+)명 이상$)");
+    const auto terms = [&](int year, const std::string& teamCode) {
+        std::string summary;
+        for (const char* grade : {"C", "B", "A", "S"}) {
+            Deck deck;
+            deck.year = year;
+            deck.teamCode = teamCode;
+            deck.grade = grade;
+            decks->setDeckInfo(deck);
+            std::smatch match;
+            const std::string condition = decks->getDeckCondStr(deck);
+            EXPECT_TRUE(std::regex_search(condition, match, needed)) << condition;
+            summary += fmt::format("{} {}+{} ", grade, match.str(1), deck.stat);
+        }
+        return summary;
+    };
+    EXPECT_EQ(terms(0, "kia"), "C 6+1 B 10+2 A 14+3 S 18+4 ");
+    EXPECT_EQ(terms(2009, ""), "C 5+1 B 9+2 A 13+3 S 17+5 ");
+    EXPECT_EQ(terms(2009, "kia"), "C 4+2 B 8+3 A 12+5 S 16+7 ");
+    EXPECT_EQ(terms(0, ""), "C 4+1 B 8+2 A 12+3 S 16+4 ");
 }
 
 TEST_F(ScriptEngineTest, EquipmentAddsByTier) {
