@@ -87,6 +87,13 @@ TEST(Fields, SavedDocumentsMayDifferFromTheStructButDataFilesMayNot) {
     EXPECT_THROW(read(json, lot, UnknownKeys::Reject), JsonError);
     EXPECT_THROW(read(Json{{"bid", "5"}}, lot), JsonError);
     EXPECT_THROW(read(Json{{"phase", "SOLD"}}, lot), JsonError);
+
+    // An array that is short of what a fixed number of values needs is refused, not read past its end.
+    const Json pair = Json::parse("[1, 2]");
+    EXPECT_EQ(pair[1], Json(2));
+    EXPECT_THROW(pair[2], JsonError);
+    std::array<int, 3> three{};
+    EXPECT_THROW(read(pair, three), JsonError);
 }
 
 TEST_F(StoreTest, AScriptComputesButReachesNothingOutside) {

@@ -203,6 +203,30 @@ TEST_F(LadderTest, TheSeasonEndsInAPrizeAndANewSeason) {
     EXPECT_EQ(get("/ladders/@prev/winners/A1")["winners"][0]["seasonNo"].asInt(), 1);
 }
 
+// A person's team that is played against in defence has the game in its ladder record, but it earns no deeds.
+TEST_F(LadderTest, ADefenceIsRecordedButCountsForNoAchievement) {
+    const User attacker = me;
+    me = registerGuest();
+    const User defender = me;
+    join();
+    const Json achievements = get("/achievements");
+    me = attacker;
+    join();
+    // Every other team of the group is shielded, so the defender is the only one to be found.
+    withTeam([&](World& world, Team& mine) {
+        for (LadderEntrant* other : standingsOf(world, "A1")) {
+            if (other->id != defender.teamId && other->id != mine.id) other->shieldUntil = world.now + kDay;
+        }
+    });
+    EXPECT_EQ(playGame()["state"].asString(), "FINISHED");
+
+    me = defender;
+    const Json season = get(kLadder);
+    ASSERT_EQ(season["defGames"].items().size(), 1U);
+    EXPECT_EQ(season["defGames"][0]["otherTeamId"].asInt(), attacker.teamId);
+    EXPECT_EQ(get("/achievements"), achievements);
+}
+
 TEST_F(LadderTest, RepeatedDefeatsInDefenceRaiseTheShield) {
     join();
     withTeam([](World& world, Team& me) {

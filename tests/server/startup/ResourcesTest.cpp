@@ -15,6 +15,7 @@ protected:
         options.listen = true;
         release("photos.zip", "faces");
         release("script/deck.lua", "one");
+        release("stadium.png", "pixels");
         ServerTest::SetUp();
     }
 
@@ -34,8 +35,12 @@ private:
 
 TEST_F(ResourcesTest, AClientIsSentWhatChangedSinceItsVersion) {
     const Json first = listSince("0");
-    ASSERT_EQ(first["files"].items().size(), 2u);
+    ASSERT_EQ(first["files"].items().size(), 3u);
     EXPECT_EQ(first["files"][0]["filesize"], Json(5));
+    // Photos come first, then pictures, then scripts.
+    for (const auto& [index, priority] : {std::pair{0, 2}, {1, 4}, {2, 3}}) {
+        EXPECT_EQ(first["files"][index]["priority"], Json(priority)) << first["files"][index]["filename"].asString();
+    }
     EXPECT_TRUE(listSince(first["version"])["files"].items().empty());
     EXPECT_FALSE(isUpdated(first["version"]));
 
@@ -48,7 +53,7 @@ TEST_F(ResourcesTest, AClientIsSentWhatChangedSinceItsVersion) {
 
     const Json fromElsewhere = listSince("99999999999999");
     EXPECT_TRUE(fromElsewhere["overwrite"].asBool());
-    EXPECT_EQ(fromElsewhere["files"].items().size(), 2u);
+    EXPECT_EQ(fromElsewhere["files"].items().size(), 3u);
 }
 
 TEST_F(ResourcesTest, AnotherPortIsAnotherVersionWithNothingMoreToDownload) {
