@@ -37,7 +37,7 @@ TEST_F(ResourcesTest, AClientIsSentWhatChangedSinceItsVersion) {
     const Json first = listSince("0");
     ASSERT_EQ(first["files"].items().size(), 3u);
     EXPECT_EQ(first["files"][0]["filesize"], Json(5));
-    // Photos come first, then pictures, then scripts.
+    // Each kind has its priority: photos 2, scripts 4, pictures 3.
     for (const auto& [index, priority] : {std::pair{0, 2}, {1, 4}, {2, 3}}) {
         EXPECT_EQ(first["files"][index]["priority"], Json(priority)) << first["files"][index]["filename"].asString();
     }
