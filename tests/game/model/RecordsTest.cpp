@@ -133,6 +133,10 @@ TEST_F(RecordsTest, ANarrowerScoutingReportCostsMore) {
     EXPECT_TRUE(report.option->setOption("cost", 1));
     EXPECT_EQ(report.getRefreshCash(*report.option, false), 180);
     EXPECT_EQ(report.getRefreshCash(), 144);
+    // Pitchers alone narrow the category too, but one of the two must stay.
+    EXPECT_TRUE(report.option->setOption("pitcher", 0));
+    EXPECT_FALSE(report.option->setOption("fielder", 0));
+    EXPECT_EQ(report.getRefreshCash(*report.option, false), 255);
 }
 
 }  // namespace
