@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "tests/drive/Command.h"
 #include "tests/drive/Screen.h"
+#include "tests/drive/Session.h"
 
 namespace dugout::drive {
 
@@ -28,8 +30,13 @@ Seen::Seen(std::filesystem::path path, Mode mode, size_t firstLine) : path_(std:
     }
 }
 
-std::string Seen::after(size_t line, const std::string& command) {
-    const std::string reading = Screen().reading();
+std::string Seen::after(size_t line, const std::string& command, Session& session) {
+    std::string reading = Screen().reading();
+    if (Args(command).word() == "look") {
+        const Image picture = session.picture();
+        reading += fmt::format("picture {:016x}\n", digest({reinterpret_cast<const char*>(picture.pixels.data()),
+                                                            picture.pixels.size() * sizeof(Color4)}));
+    }
     const uint64_t now = digest(reading);
     if (mode_ == Mode::kApprove) {
         // Flushed at once: a restart replaces the process without closing anything.
@@ -48,7 +55,7 @@ std::string Seen::after(size_t line, const std::string& command) {
         line, command, path_.string(), reading);
 }
 
-uint64_t Seen::digest(const std::string& text) {
+uint64_t Seen::digest(std::string_view text) {
     // FNV-1a: the same on every machine and in every build.
     uint64_t hash = 0xcbf29ce484222325ULL;
     for (const char byte : text) {

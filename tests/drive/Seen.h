@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace dugout::drive {
+
+class Session;
 
 // What the screen showed after each line of a journey when it was approved, kept beside it as NAME.seen: a line for
 // each line played, with its number, a digest of the screen's reading and the view's name. A journey that is played
@@ -20,10 +23,10 @@ public:
     Seen(std::filesystem::path path, Mode mode, size_t firstLine);
 
     // After the line of this number (counted from 1) has been played. Returns an empty text, or why the screen is
-    // not the one approved.
-    std::string after(size_t line, const std::string& command);
+    // not the one approved. After a `look` the screen's pixels count too.
+    std::string after(size_t line, const std::string& command, Session& session);
 
-    static uint64_t digest(const std::string& text);
+    static uint64_t digest(std::string_view text);
 
 private:
     std::filesystem::path path_;

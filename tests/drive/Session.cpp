@@ -110,14 +110,18 @@ void Session::openWindow() {
 }
 
 void Session::shot(const std::string& path) {
+    if (!picture().savePng(path)) throw Failure("cannot write " + path);
+}
+
+Image Session::picture() {
     openWindow();
     Renderer& renderer = Renderer::get();
     const bool wasDrawing = renderer.isDrawing();
     renderer.setDrawing(true);
     Director::sharedDirector()->drawScene();
-    const bool saved = renderer.readPixels().savePng(path);
+    Image pixels = renderer.readPixels();
     renderer.setDrawing(wasDrawing);
-    if (!saved) throw Failure("cannot write " + path);
+    return pixels;
 }
 
 void Session::transact(const std::function<void(server::World&)>& change) {

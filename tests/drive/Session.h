@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/WindowSize.h"
+#include "engine/render/Image.h"
 #include "server/http/Request.h"
 #include "tests/support/engine/Stepper.h"
 
@@ -61,8 +62,9 @@ public:
 
     // Opens the GL context, if that has not happened yet.
     void openWindow();
-    // Draws the present state without moving time on.
+    // Draws the present state without moving time on, into a file or for its pixels.
     void shot(const std::string& path);
+    Image picture();
 
     // The following need the local server. Paths are below the API's root, and patterns may hold `*`.
     void transact(const std::function<void(server::World&)>& change);

@@ -142,7 +142,7 @@ public:
             }
             if (answer != "ok") std::cout << answer << std::endl;
             if (!seen_ || Command::isBlankOrComment(lines[i].text)) continue;
-            if (const std::string why = seen_->after(i + 1, lines[i].text); !why.empty()) {
+            if (const std::string why = seen_->after(i + 1, lines[i].text, session_); !why.empty()) {
                 std::cerr << lines[i].origin << ": " << lines[i].text << '\n' << why;
                 return 1;
             }
