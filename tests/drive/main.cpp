@@ -63,6 +63,7 @@ struct Settings {
     std::string trace;
     std::string seen;
     bool approve = false;
+    bool pictures = false;
     std::string journey;
     Resumption resumption;
     std::vector<std::string> arguments;
@@ -78,6 +79,7 @@ void declareOptions(CLI::App& app, Settings& settings) {
     app.add_option("--trace", settings.trace, "Append each view, controller and request to this file");
     app.add_option("--seen", settings.seen, "Hold what the screen shows after each line to this file's");
     app.add_flag("--approve", settings.approve, "Write the --seen file anew from this run");
+    app.add_flag("--pictures", settings.pictures, "Hold the pixels after each `look` to the --seen file's too");
     app.add_option("--shots", settings.session.shotFolder, "Save the picture of each `look` in this folder");
     app.add_option("--fault-at", settings.sweep.number, "Fail the request of this number, counted from 1");
     app.add_option("--fault", settings.sweep.kind, "How: 500, cut, code, text, nokey, type, empty or huge");
@@ -124,7 +126,7 @@ public:
         // A journey turned by a fault goes its own way.
         if (!settings.seen.empty() && settings.sweep.number == 0) {
             seen_.emplace(settings.seen, settings.approve ? Seen::Mode::kApprove : Seen::Mode::kCheck,
-                          settings.resumption.line);
+                          settings.resumption.line, settings.pictures);
         }
     }
 
