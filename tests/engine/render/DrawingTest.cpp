@@ -157,40 +157,50 @@ TEST_F(DrawingTest, ShowsRotatedTrimmedAtlasFramesAndPurgesTheirTexture) {
 }
 
 TEST_F(DrawingTest, SmallerLevelsMadeFromAFileMatchThoseThatGLMakes) {
-    Image image{16, 16};
-    std::mt19937 random(5);
-    const auto channel = [&] { return static_cast<uint8_t>(random()); };
-    for (int i = 0; i < 16 * 16; ++i) image.pixels.push_back({channel(), channel(), channel(), channel()});
-    Texture* fromFile = TextureCache::sharedTextureCache()->addImage(save(image));
-    const Ref<Texture> written = new Texture({16, 16});
-    written->write(0, 0, image);
-    for (Texture* texture : {fromFile, written.get()}) texture->generateMipmap();
+    // A wide picture reaches a height of one level before its width does, and must go on down to one texel.
+    for (const auto& [width, height] : {std::pair{16, 16}, {16, 4}}) {
+        scene()->removeAllChildren();
+        Image image{width, height};
+        std::mt19937 random(5);
+        const auto channel = [&] { return static_cast<uint8_t>(random()); };
+        for (int i = 0; i < width * height; ++i) image.pixels.push_back({channel(), channel(), channel(), channel()});
+        const std::string path = FileUtils::writablePath() + std::to_string(height) + ".png";
+        ASSERT_TRUE(image.savePng(path));
+        Texture* fromFile = TextureCache::sharedTextureCache()->addImage(path);
+        const Ref<Texture> written = new Texture({static_cast<float>(width), static_cast<float>(height)});
+        written->write(0, 0, image);
+        for (Texture* texture : {fromFile, written.get()}) texture->generateMipmap();
 
-    for (const float scale : {0.5f, 0.25f}) {
-        for (const auto& [texture, x] : {std::pair{fromFile, 0.f}, {written.get(), 100.f}}) {
-            const auto frame = SpriteFrame::create(texture, FrameGeometry::untrimmed({0, 0, 16, 16}));
-            addAt(Sprite::createWithSpriteFrame(frame), {x, scale * 100})->setScale(scale);
+        const Rect whole{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        for (const float scale : {0.5f, 0.25f}) {
+            for (const auto& [texture, x] : {std::pair{fromFile, 0.f}, {written.get(), 100.f}}) {
+                const auto frame = SpriteFrame::create(texture, FrameGeometry::untrimmed(whole));
+                addAt(Sprite::createWithSpriteFrame(frame), {x, scale * 100})->setScale(scale);
+            }
         }
-    }
-    shoot();
-    for (const int y : {25, 50}) {
-        const int side = 16 * y / 100;
-        for (int dx = 0; dx < side; ++dx) {
-            for (int dy = 0; dy < side; ++dy) EXPECT_EQ(pixel(dx, y + dy), pixel(100 + dx, y + dy));
+        shoot();
+        for (const int y : {25, 50}) {
+            for (int dx = 0; dx < width * y / 100; ++dx) {
+                for (int dy = 0; dy < height * y / 100; ++dy) {
+                    EXPECT_EQ(pixel(dx, y + dy), pixel(100 + dx, y + dy)) << width << "x" << height;
+                }
+            }
         }
+        EXPECT_NE(pixel(0, 25), kEmpty) << width << "x" << height;
     }
-    EXPECT_NE(pixel(0, 25), kEmpty);
 }
 
 TEST_F(DrawingTest, LinesAndFansHaveSmoothEdgesAndNoSeam) {
     add(construct<Painter>([] {
-        drawPolyline(std::array<Vec2, 2>{{{0, 300}, {100, 300}}}, false, 3, kRed);
+        drawPolyline(std::array<Vec2, 3>{{{0, 300}, {100, 300}, {100, 400}}}, false, 3, kRed);
         drawSolidPolygon(std::array<Vec2, 5>{{{100, 100}, {100, 150}, {150, 60}, {50, 60}, {100, 150}}},
                          {0, 255, 0, 128});
     }));
     shoot();
     EXPECT_EQ(pixel(50, 300), kRed);
     EXPECT_NEAR(pixel(50, 301).r, 128, 3);
+    EXPECT_EQ(pixel(100, 350), kRed);
+    EXPECT_NEAR(pixel(101, 350).r, 128, 3);
     for (int x = 97; x < 103; ++x) EXPECT_NEAR(pixel(x, 120).g, 128, 1);
     // The fan's edge at y = 60 fades over the pixel outside it, and the one inside is as solid as the rest.
     EXPECT_NEAR(pixel(100, 60).g, 128, 1);
