@@ -139,6 +139,12 @@ TEST_F(DownloadsTest, ACachedFileThatIsGoneIsFetchedAgainAndWhatIsNoImageIsNotCa
     addSprite("/banner.png");
     awaitOutcomes(2);
     EXPECT_EQ(imageRequests, 2);
+    // A picture is kept for a day, to the second.
+    const std::string banner = base + "/banner.png";
+    skip((nowMs() / 1000 + 86400) * 1000 + 999 - nowMs());
+    EXPECT_NE(CacheManager::sharedManager()->get(banner), "");
+    skip(1);
+    EXPECT_EQ(CacheManager::sharedManager()->get(banner), "");
 
     addSprite("/missing.png");
     addSprite("/text.png");
