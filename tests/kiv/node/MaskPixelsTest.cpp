@@ -50,6 +50,17 @@ protected:
         return initials;
     }
 
+    // The first column that is not blue and the one after the last, from the left.
+    std::pair<int, int> litColumns(int y) const {
+        std::pair<int, int> lit{0, 0};
+        for (int x = 0; x < 200; ++x) {
+            if (pixel(x, y).rgb() == kBlue.rgb()) continue;
+            if (lit.second == 0) lit.first = x;
+            lit.second = x + 1;
+        }
+        return lit;
+    }
+
 private:
     int images_ = 0;
 };
@@ -92,9 +103,11 @@ TEST_F(MaskPixelsTest, GaugesCutTrimmedAndRotatedFramesExactly) {
         float ratio;
         bool alignRight;
         const char* strip;
+        std::pair<int, int> lit;
     } cases[] = {
-        {2, false, "..RRRRGGGG"},   {0.7f, false, "..RRRRG..."}, {0.1f, false, ".........."},
-        {0.5f, true, ".....RGGGG"}, {0.9f, true, "..RRRRGGGG"},  {-1, true, ".........."},
+        {2, false, "..RRRRGGGG", {20, 100}},   {0.7f, false, "..RRRRG...", {20, 70}},
+        {0.1f, false, "..........", {0, 0}},   {0.5f, true, ".....RGGGG", {50, 100}},
+        {0.9f, true, "..RRRRGGGG", {20, 100}}, {-1, true, "..........", {0, 0}},
     };
     for (const bool rotated : {false, true}) {
         auto* frame = SpriteFrame::create(halves(kRed, kGreen, rotated), {{0, 0, 80, 80}, rotated, {10, 0}, {100, 80}});
@@ -106,6 +119,7 @@ TEST_F(MaskPixelsTest, GaugesCutTrimmedAndRotatedFramesExactly) {
             gauge->setWidthRatio(expected.ratio);
             shoot();
             EXPECT_EQ(strip(40), expected.strip) << expected.ratio << (rotated ? " rotated" : "");
+            EXPECT_EQ(litColumns(40), expected.lit) << expected.ratio << (rotated ? " rotated" : "");
             gauge->removeFromParent();
         }
     }
