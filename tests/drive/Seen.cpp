@@ -26,7 +26,7 @@ uint64_t parseHex(const std::string& hex, const std::string& line) {
 }  // namespace
 
 Seen::Seen(std::filesystem::path path, Mode mode, size_t firstLine, bool pictures)
-    : path_(std::move(path)), mode_(mode), pictures_(pictures || mode == Mode::kApprove) {
+    : path_(std::move(path)), mode_(mode), pictures_(pictures) {
     if (mode_ == Mode::kApprove) {
         // A restart goes on with the file that the process before began.
         std::ofstream file(path_, firstLine == 0 ? std::ios::trunc : std::ios::app);

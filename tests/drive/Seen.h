@@ -19,8 +19,8 @@ class Seen {
 public:
     enum class Mode { kCheck, kApprove };
 
-    // Reads the approved file; approving from line 0 starts it empty. Pictures are drawn and compared only when
-    // asked for (approving always draws them). Throws std::runtime_error when the file cannot be read or written.
+    // Reads the approved file; approving from line 0 starts it empty. Pictures are drawn, and approved or compared,
+    // only when asked for. Throws std::runtime_error when the file cannot be read or written.
     Seen(std::filesystem::path path, Mode mode, size_t firstLine, bool pictures);
 
     // After the line of this number (counted from 1) has been played. Returns an empty text, or why the screen is

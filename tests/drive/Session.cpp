@@ -66,6 +66,7 @@ Session::Session(Options options) : Stepper(options.startMs), options_(std::move
 
 Session::~Session() {
     IOSHttpClient::waitForTransfers(kTransferLimit);
+    IOSHttpClient::endFrames();
     Director::sharedDirector()->shutDown();
     Diagnostics::setListener({});
 }

@@ -108,6 +108,24 @@ TEST_F(PortableHttpTest, DeliversInOrderOverOneConnectionAndPastAnyProxy) {
     EXPECT_EQ(first->response->body, second->response->body);
 }
 
+// A host that steps its own frames hears of a reply in the frame after the one it arrived in, however fast it was.
+TEST_F(PortableHttpTest, AReplyThatArrivesDuringAFrameIsHandedOutInTheNext) {
+    client_->start();
+    IOSHttpClient::beginFrame();
+    const auto request = get("/echo");
+    client_->send(request);
+    ASSERT_TRUE(IOSHttpClient::waitForTransfers(15s));
+    EXPECT_TRUE(IOSHttpClient::holdsReplies());
+    EXPECT_EQ(client_->getFinishedRequest(), nullptr);
+    IOSHttpClient::beginFrame();
+    EXPECT_FALSE(IOSHttpClient::holdsReplies());
+    EXPECT_EQ(client_->getFinishedRequest(), request);
+    IOSHttpClient::endFrames();
+    // Without frames, a reply is handed out as soon as it is there.
+    EXPECT_EQ(exchange(get("/echo")).statusCode, 200);
+    EXPECT_FALSE(IOSHttpClient::holdsReplies());
+}
+
 TEST_F(PortableHttpTest, AnythingButAWholeHttpResponseHasStatusZero) {
     client_->start();
     EXPECT_EQ(exchange(get("/absent")).statusCode, 404);

@@ -109,6 +109,11 @@ void IOSHttpClient::beginFrame() {
     ++framesBegun;
 }
 
+void IOSHttpClient::endFrames() {
+    framesBegun = 0;
+    lastReplyFrame = -1;
+}
+
 bool IOSHttpClient::holdsReplies() {
     return framesBegun != 0 && lastReplyFrame == framesBegun;
 }

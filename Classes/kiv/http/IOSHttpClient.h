@@ -25,6 +25,8 @@ public:
     // For such a host, at the start of each frame: from the first call on, a reply that arrives during a frame is
     // handed out only in the next, however fast the transfer was, so that a run does not depend on the machine.
     static void beginFrame();
+    // The host no longer steps frames: replies are handed out as soon as they arrive again.
+    static void endFrames();
     // Whether a reply has arrived since the frame began, which only the next frame hands out.
     static bool holdsReplies();
 
