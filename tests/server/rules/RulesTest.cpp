@@ -275,6 +275,39 @@ TEST_F(RulesTest, GameHeadersNameTheBattersAndWhoseTurnItIsToPitch) {
     });
 }
 
+// A card's real season is what its profile shows, the same for every player: a few cards across the roles, from
+// the weakest batters to the best pitcher, whose earned runs stand at the floor that the best are held to.
+TEST_F(RulesTest, ARealSeasonFollowsTheCardsRatings) {
+    const auto batting = [](int id, int g, int ab, int hit, int hr, int rbi, int sb) {
+        return Json{{"playerId", id}, {"batG", g},     {"batAvg", static_cast<double>(hit) / ab},
+                    {"batAb", ab},    {"batHit", hit}, {"batHr", hr},
+                    {"batRbi", rbi},  {"batSb", sb},   {"pitG", 0},
+                    {"pitEra", 0.0},  {"pitIp", 0},    {"pitW", 0},
+                    {"pitL", 0},      {"pitH", 0},     {"pitS", 0},
+                    {"pitK", 0},      {"pitBb", 0}};
+    };
+    const auto pitching = [](int id, int g, int ip, int er, int w, int l, int h, int s, int k, int bb) {
+        return Json{{"playerId", id}, {"batG", 0},   {"batAvg", 0.0}, {"batAb", 0}, {"batHit", 0},
+                    {"batHr", 0},     {"batRbi", 0}, {"batSb", 0},    {"pitG", g},  {"pitEra", er * 27.0 / ip},
+                    {"pitIp", ip},    {"pitW", w},   {"pitL", l},     {"pitH", h},  {"pitS", s},
+                    {"pitK", k},      {"pitBb", bb}};
+    };
+    const std::vector<Json> seasons{
+        batting(1109120, 77, 172, 36, 0, 12, 3),               // overall 41: no home run below the line
+        batting(1205043, 128, 499, 191, 39, 140, 50),          // overall 107: games and at-bats at their caps
+        pitching(1018163, 26, 572, 25, 16, 3, 0, 0, 215, 21),  // a starter of 104
+        pitching(204253, 42, 142, 7, 3, 1, 0, 31, 61, 8),      // a closer of 101
+        pitching(419203, 45, 153, 6, 5, 1, 27, 0, 65, 5),      // a reliever of 107, at the earned-run floor
+    };
+    withTeam([&](World& world, Team&) {
+        for (const Json& season : seasons) {
+            const Card* card = catalogue(world).find(season["playerId"].asInt());
+            ASSERT_NE(card, nullptr);
+            EXPECT_EQ(realRecordJson(*card), season) << card->id;
+        }
+    });
+}
+
 TEST(Records, RatesFollowFromSummedCounts) {
     PlayerRecord season{.batAb = 6, .batHit = 1, .pitIp = 20, .pitEr = 1};
     season += {.batAb = 4, .batHit = 2, .batHr = 1, .pitIp = 7, .pitEr = 2};
