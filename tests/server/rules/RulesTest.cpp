@@ -2,6 +2,7 @@
 #include "server/base/Secrets.h"
 #include "server/base/Text.h"
 #include "server/rules/Catalogue.h"
+#include "server/rules/Constants.h"
 #include "server/rules/Items.h"
 #include "server/rules/Lineups.h"
 #include "server/rules/Records.h"
@@ -148,6 +149,46 @@ TEST_F(RulesTest, TheAutomaticLineupMovesARegularOnlyWhenTheBenchCannotFillThePl
         for (const Starter& starter : lineup.startings) atPlace[starter.pos] = starter.playerId;
         EXPECT_EQ(atPlace[Position::SS], spare->id);
         EXPECT_EQ(atPlace[Position::B2], second->id);
+    });
+}
+
+// A team that can field no valid line-up at all, as when the limit on season cards is lowered below the closer it
+// holds and nobody else is left for the bullpen: an event's line-up that loses a starter becomes the main one,
+// turning as the event's did.
+TEST_F(RulesTest, WithNoValidLineupLeftAnEventsLineupBecomesTheMainOneInItsRotation) {
+    withTeam([](World& world, Team& team) {
+        Roster& roster = rosterOf(world, team);
+        Lineup& main = roster.lineup;
+        const Card& closer = drawCard(world, {.types = {CardType::Season}, .roles = {Role::CP}});
+        acquireCard(world, team, closer);
+        main.cpIds = {closer.id};
+        std::erase_if(roster.players, [&](const Player& player) {
+            const Card& card = cardOf(world, player.id);
+            return card.isPitcher() && card.role != Role::SP && !main.includes(player.id);
+        });
+        Constants constants = world.tuning<Constants>();
+        constants.maxRosterSeasonPlayer = 0;
+        world.setTuning(constants);
+
+        int reserve = 0;
+        for (const Player& player : roster.players) {
+            if (cardOf(world, player.id).role == Role::SP && !main.includes(player.id)) reserve = player.id;
+        }
+        ASSERT_NE(reserve, 0);
+        Lineup event = main;
+        const int benched = event.spIds[1];
+        event.spIds[1] = reserve;
+        std::ranges::rotate(event.spIds, event.spIds.begin() + 2);
+        event.nextSpNo = 3;
+        std::erase_if(roster.players, [&](const Player& player) { return player.id == reserve; });
+
+        Lineup expected = main;
+        expected.spIds = event.spIds;
+        *std::ranges::find(expected.spIds, reserve) = benched;
+        expected.nextSpNo = 3;
+        const Lineup kept = lineupWithout(world, team, event);
+        EXPECT_EQ(kept.playerIds(), expected.playerIds());
+        EXPECT_EQ(kept.nextSpNo, 3);
     });
 }
 
